@@ -1,0 +1,44 @@
+#pragma once
+// The "Base Editor" tab: the 6 by 6 grid of the starting base, the facility
+// chooser, the General Stores list and the release label.
+#include "editor/shell/TabPlacer.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+namespace orvex {
+class ChoiceCombo;
+}
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace orvex {
+
+class BaseTab : public QWidget {
+    Q_OBJECT
+public:
+    BaseTab(const TabPlacer& place, QWidget* parent = nullptr);
+    void EnableAll();
+    void DisableAll();
+
+    // Command[0] is Command1: button k shows column (k-1) div 6, row (k-1) mod 6.
+    std::array<QPushButton*, 36> Command{};
+    QLabel* Label1;
+    QLabel* Label5;
+    QListWidget* lstItems;
+    QLabel* Label2;
+    QGroupBox* frmChange;
+    QLabel* Label4;
+    ChoiceCombo* Combo1;
+    QLabel* Label3;
+    ChoiceCombo* Combo2;
+    QPushButton* cmdApply;
+    QPushButton* cmdCancel;
+    QLabel* lblVer;
+};
+
+} // namespace orvex

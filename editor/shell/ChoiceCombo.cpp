@@ -1,0 +1,51 @@
+#include "editor/shell/ChoiceCombo.h"
+
+#include "editor/shell/Twips.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace orvex {
+
+ChoiceCombo::ChoiceCombo(QWidget* parent, const QString& designText)
+    : QComboBox(parent), designText_(designText) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(16);
+    lineEdit()->installEventFilter(this);
+    setEditText(designText_);
+}
+
+void ChoiceCombo::Fill(const std::vector<Choice>& choices) {
+    const QSignalBlocker block(this);
+    for (const Choice& c : choices) {
+        addItem(c.text, c.number);
+    }
+    setCurrentIndex(-1);
+    setEditText(designText_);
+}
+
+int ChoiceCombo::ChosenNumber() const {
+    return currentIndex() < 0 ? -1 : currentData().toInt();
+}
+
+bool ChoiceCombo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            return true; // typed text never picks an entry
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+ChoiceCombo* MakeChoiceCombo(QWidget* parent, const QString& name, const QString& designText) {
+    auto* combo = new ChoiceCombo(parent, designText);
+    combo->setObjectName(name);
+    combo->setFont(TerminalFont(9));
+    return combo;
+}
+
+} // namespace orvex

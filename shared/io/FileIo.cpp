@@ -1,0 +1,190 @@
+#include "shared/io/FileIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace orvex::io {
+
+namespace {
+
+const QChar kSep = QDir::separator();
+
+// The entry of folder whose name equals name without regard to case; an exact
+// match wins, then the first in sorted order so that the choice is stable.
+QString FindEntry(const QString& folder, const QString& name) {
+    if (QFileInfo::exists(JoinPath(folder, name)) ||
+        QFileInfo(JoinPath(folder, name)).isSymLink()) {
+        return name;
+    }
+    QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QStringList entries = dir.entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return entry;
+        }
+    }
+    return {};
+}
+
+struct Split {
+    QString root; // "/" for an absolute path, empty for a relative one
+    QStringList segments;
+};
+
+Split SplitPath(const QString& path) {
+    QString p = QDir::fromNativeSeparators(path);
+    Split s;
+    if (p.startsWith(QLatin1Char('/'))) {
+        s.root = QStringLiteral("/");
+    }
+    s.segments = p.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return s;
+}
+
+QString Join(const QString& root, const QStringList& segments) {
+    return QDir::toNativeSeparators(root + segments.join(QLatin1Char('/')));
+}
+
+WriteResult Commit(const QString& target, const QByteArray& bytes) {
+    WriteResult r;
+    r.fileName = target;
+    if (QFileInfo(target).isDir()) {
+        r.error = QStringLiteral("A folder stands where the file should be");
+        return r;
+    }
+    QSaveFile file(target);
+    // Never fall back to writing the file in place: a half-written game file
+    // is worse than a failed Save.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        r.error = file.errorString();
+        return r;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        r.error = file.errorString();
+        file.cancelWriting();
+        return r;
+    }
+    if (!file.commit()) {
+        r.error = file.errorString();
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+} // namespace
+
+QString JoinPath(const QString& folder, const QString& relative) {
+    if (folder.isEmpty()) {
+        return QDir::toNativeSeparators(relative);
+    }
+    QString f = QDir::toNativeSeparators(folder);
+    QString rel = QDir::toNativeSeparators(relative);
+    if (f.endsWith(kSep) || rel.startsWith(kSep)) {
+        return f + rel;
+    }
+    return f + kSep + rel;
+}
+
+QString ResolveCase(const QString& path) {
+    Split s = SplitPath(path);
+    QStringList done;
+    for (qsizetype i = 0; i < s.segments.size(); ++i) {
+        const QString& seg = s.segments[i];
+        if (seg == QStringLiteral(".") || seg == QStringLiteral("..")) {
+            done << seg;
+            continue;
+        }
+        QString found = FindEntry(Join(s.root, done), seg);
+        if (found.isEmpty()) {
+            done << s.segments.mid(i);
+            break;
+        }
+        done << found;
+    }
+    return Join(s.root, done);
+}
+
+ReadResult ReadWholeFile(const QString& path, bool requireWritable) {
+    ReadResult r;
+    r.fileName = ResolveCase(path);
+    QFileInfo info(r.fileName);
+    if (!info.exists()) {
+        QFileInfo parent(info.path());
+        if (parent.isDir()) {
+            r.status = ReadStatus::Missing;
+        } else {
+            r.error = QStringLiteral("The folder does not exist");
+        }
+        return r;
+    }
+    if (info.isDir()) {
+        r.error = QStringLiteral("This is a folder, not a file");
+        return r;
+    }
+    // A pipe or device has no length to take and could block the window.
+    if (!info.isFile()) {
+        r.error = QStringLiteral("This is not a regular file");
+        return r;
+    }
+    QFile file(r.fileName);
+    QIODevice::OpenMode mode = requireWritable ? QIODevice::ReadWrite : QIODevice::ReadOnly;
+    if (!file.open(mode | QIODevice::ExistingOnly)) {
+        r.error = file.errorString();
+        return r;
+    }
+    const qint64 size = file.size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    const qint64 got = size > 0 ? file.read(bytes.data(), size) : 0;
+    if (got != size) {
+        r.error =
+            got < 0 ? file.errorString() : QStringLiteral("The file changed while it was read");
+        return r;
+    }
+    // A file that grew while it was read is not the file whose length we took.
+    char extra = 0;
+    if (file.read(&extra, 1) != 0) {
+        r.error = QStringLiteral("The file changed while it was read");
+        return r;
+    }
+    r.status = ReadStatus::Ok;
+    r.bytes = std::move(bytes);
+    return r;
+}
+
+WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
+    return Commit(ResolveCase(path), bytes);
+}
+
+WriteResult ReplaceFileAs(const QString& path, const QByteArray& bytes) {
+    // Resolve the folder only; the name itself is taken exactly as written.
+    QFileInfo asked(QDir::toNativeSeparators(path));
+    const QString folder = ResolveCase(asked.path());
+    const QString name = asked.fileName();
+    const QString target = JoinPath(folder, name);
+    WriteResult r = Commit(target, bytes);
+    if (!r.ok) {
+        return r;
+    }
+    QDir dir(folder);
+    const QStringList entries =
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0) {
+            if (!dir.remove(entry)) {
+                r.ok = false;
+                r.fileName = JoinPath(folder, entry);
+                r.error = QStringLiteral("The old file could not be removed");
+                return r;
+            }
+        }
+    }
+    return r;
+}
+
+} // namespace orvex::io

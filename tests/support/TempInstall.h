@@ -1,0 +1,35 @@
+#pragma once
+// A synthetic installation in a temporary folder that is removed afterwards,
+// with helpers to read back what is on disk.
+#include "tools/SynthInstall.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <map>
+
+namespace orvex::test {
+
+class TempInstall {
+public:
+    explicit TempInstall(const synth::Options& options = {});
+
+    bool ok() const { return inst_.has_value(); }
+    const synth::Installation& inst() const { return *inst_; }
+    const QString& exePath() const { return inst_->exePath; }
+    QString geodata(const QString& name) const; // path of a file in the data folder
+    QString folder() const { return dir_.path(); }
+
+    // Every file under the folder, by path relative to it, with its bytes.
+    std::map<QString, QByteArray> Snapshot() const;
+
+private:
+    QTemporaryDir dir_;
+    std::optional<synth::Installation> inst_;
+};
+
+// The whole file, or an empty array with a failure marked in the test.
+QByteArray ReadAll(const QString& path);
+
+} // namespace orvex::test

@@ -1,0 +1,115 @@
+#include "tools/SynthInstall.h"
+
+#include "shared/io/FileIo.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orvex::synth {
+
+namespace {
+
+struct Rng {
+    std::uint64_t state;
+    explicit Rng(std::uint32_t seed) : state(0x9E3779B97F4A7C15ull ^ seed) {}
+    std::uint32_t Next() {
+        // xorshift64*
+        state ^= state >> 12;
+        state ^= state << 25;
+        state ^= state >> 27;
+        return static_cast<std::uint32_t>((state * 0x2545F4914F6CDD1Dull) >> 32);
+    }
+    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
+};
+
+// Unit records hold values in the editor's ranges, so the tab shows
+// something sensible; the bytes it does not edit stay random.
+void FillUnits(QByteArray& exe, std::size_t at, Rng& rng) {
+    for (std::size_t u = 0; u < 33; ++u) {
+        char* r = exe.data() + at + u * 39;
+        r[3] = static_cast<char>(rng.Below(2));
+        for (int i = 4; i <= 7; ++i) {
+            r[i] = static_cast<char>(20 + rng.Below(200));
+        }
+        for (int i : {8, 9, 10, 28, 29}) {
+            r[i] = static_cast<char>(rng.Below(101));
+        }
+        for (int i = 12; i <= 16; ++i) {
+            r[i] = static_cast<char>(rng.Below(256));
+        }
+        r[30] = static_cast<char>(rng.Below(12));
+    }
+}
+
+} // namespace
+
+QByteArray RandomBytes(qsizetype length, std::uint32_t seed) {
+    Rng rng(seed);
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (qsizetype i = 0; i < length; ++i) {
+        bytes[i] = static_cast<char>(rng.Next() & 0xFF);
+    }
+    return bytes;
+}
+
+QByteArray MakeExe(GameVersion version, std::uint32_t seed) {
+    QByteArray exe = RandomBytes(static_cast<qsizetype>(ExeLength(version)), seed);
+    Rng rng(seed ^ 0xA5A5A5A5u);
+    FillUnits(exe, RegionOffset(version, Region::D), rng);
+    return exe;
+}
+
+QByteArray MakeObData(std::uint32_t seed) {
+    return RandomBytes(4320, seed ^ 0x0B0B0B0Bu);
+}
+
+QByteArray MakeStringFile(int count, std::uint32_t seed) {
+    Rng rng(seed ^ 0x51515151u);
+    QByteArray bytes;
+    bytes.reserve(count * 16);
+    for (int s = 0; s < count; ++s) {
+        const int length = 1 + rng.Below(24);
+        for (int i = 0; i < length; ++i) {
+            bytes.append(static_cast<char>(0x20 + rng.Below(0x5F)));
+        }
+        bytes.append('\0');
+    }
+    return bytes;
+}
+
+std::optional<Installation> MakeInstallation(const QString& root, const Options& o) {
+    const auto name = [&](const char* lower) {
+        QString n = QString::fromLatin1(lower);
+        return o.upperCase ? n.toUpper() : n;
+    };
+    Installation inst;
+    inst.root = root;
+    inst.geodata = io::JoinPath(root, name("geodata"));
+    if (o.version == 1) {
+        inst.exePath = io::JoinPath(root, name("qel.exe"));
+    } else {
+        inst.exePath = io::JoinPath(io::JoinPath(root, name("qelexe")), name("geoscape.exe"));
+    }
+    if (!QDir().mkpath(inst.geodata) || !QDir().mkpath(QFileInfo(inst.exePath).path())) {
+        return std::nullopt;
+    }
+    const struct {
+        QString path;
+        QByteArray bytes;
+    } files[] = {
+        {inst.exePath, MakeExe(o.version, o.seed)},
+        {io::JoinPath(inst.geodata, name("obdata.dat")), o.obdata.value_or(MakeObData(o.seed))},
+        {io::JoinPath(inst.geodata, name("english.dat")),
+         o.english.value_or(MakeStringFile(o.englishStrings, o.seed))},
+        {io::JoinPath(inst.geodata, name("english2.dat")),
+         o.english2.value_or(MakeStringFile(o.english2Strings, o.seed + 1))},
+    };
+    for (const auto& f : files) {
+        if (!io::ReplaceFileAs(f.path, f.bytes).ok) {
+            return std::nullopt;
+        }
+    }
+    return inst;
+}
+
+} // namespace orvex::synth
