@@ -2,6 +2,7 @@
 
 #include "editor/base/BaseTab.h"
 #include "editor/files/ChoiceLists.h"
+#include "editor/files/Saver.h"
 #include "editor/records/SimpleTabs.h"
 #include "editor/records/UnitTab.h"
 #include "editor/shell/ChoiceCombo.h"
@@ -10,6 +11,7 @@
 #include "editor/shell/frmLoad.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -65,6 +67,7 @@ void frmMain::BuildMenus() {
     mnuline1 = AddSeparator(mnuFile, QStringLiteral("mnuline1"));
     mnuBack = AddItem(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Make Backups"),
                       QKeySequence(Qt::CTRL | Qt::Key_M));
+    // A click toggles the tick and does nothing else.
     mnuBack->setCheckable(true);
     mnuBack->setChecked(true);
     mnuMaster = AddItem(mnuFile, QStringLiteral("mnuMaster"), QStringLiteral("Make Master Backup"),
@@ -92,6 +95,10 @@ void frmMain::BuildMenus() {
 
     connect(mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
     connect(mnuUndo, &QAction::triggered, this, &frmMain::mnuUndo_Click);
+    connect(mnuSave, &QAction::triggered, this, &frmMain::mnuSave_Click);
+    connect(mnuMaster, &QAction::triggered, this, &frmMain::mnuMaster_Click);
+    connect(mnuClose, &QAction::triggered, this, &frmMain::mnuClose_Click);
+    // Exit asks nothing and writes nothing, like closing the window by its frame.
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -174,6 +181,54 @@ void frmMain::mnuOpen_Click() {
 
 void frmMain::mnuUndo_Click() {
     editor_.PopUndo();
+}
+
+void frmMain::ReportWriteFailure(const QString& fileName, const QString& error) {
+    dialogs_.MessageBox(QStringLiteral("This file could not be written:\n%1\n\n%2\n\n"
+                                       "The files after it were not written either.")
+                            .arg(QDir::toNativeSeparators(fileName), error),
+                        QStringLiteral("Files not saved."), Dialogs::Buttons::Ok);
+}
+
+bool frmMain::mnuSave_Click() {
+    const SaveResult r = SaveFiles(editor_.files, mnuBack->isChecked());
+    if (!r.ok) {
+        // Save stays enabled so that the user can try again.
+        ReportWriteFailure(r.fileName, r.error);
+        return false;
+    }
+    dialogs_.MessageBox(QStringLiteral("All files saved."), QStringLiteral("Files saved."),
+                        Dialogs::Buttons::Ok);
+    mnuSave->setEnabled(false);
+    return true;
+}
+
+void frmMain::mnuMaster_Click() {
+    const auto answer = dialogs_.MessageBox(
+        QStringLiteral("Are you sure you want to make a master back up? This will overwrite any "
+                       "other master backup of your executable."),
+        QStringLiteral("Make master backup?"), Dialogs::Buttons::YesNo);
+    if (answer != Dialogs::Answer::Yes) {
+        return;
+    }
+    const SaveResult r = WriteMasterBackups(editor_.files);
+    if (!r.ok) {
+        ReportWriteFailure(r.fileName, r.error);
+    }
+}
+
+void frmMain::mnuClose_Click() {
+    if (mnuSave->isEnabled()) {
+        const auto answer =
+            dialogs_.MessageBox(QStringLiteral("Would you like to save your progress first?"),
+                                QStringLiteral("Save?"), Dialogs::Buttons::YesNo);
+        // A Save that failed keeps the files open, so the edits are not lost.
+        if (answer == Dialogs::Answer::Yes && !mnuSave_Click()) {
+            return;
+        }
+    }
+    DisableAll();
+    editor_.undo.Reset();
 }
 
 void frmMain::SetSaveEnabled(bool enabled) {

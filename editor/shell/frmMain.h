@@ -70,6 +70,10 @@ public:
     // Menu handlers.
     void mnuOpen_Click();
     void mnuUndo_Click();
+    // Returns whether every file was written.
+    bool mnuSave_Click();
+    void mnuMaster_Click();
+    void mnuClose_Click();
 
     // UndoHost and LoadHost.
     void SetSaveEnabled(bool enabled) override;
@@ -87,6 +91,7 @@ private:
     void BuildMenus();
     void BuildTabs();
     void Form_Load();
+    void ReportWriteFailure(const QString& fileName, const QString& error);
 
     Dialogs& dialogs_;
     Editor editor_;
