@@ -1,2 +1,126 @@
+// Speed of the editor's file work, each figure beside a baseline measured in
+// the same run: a Load against a raw read of the same four files, a value
+// edit on its own, and a Save with backups against a plain copy of the files.
+#include "editor/records/UnitTab.h"
+#include "editor/shell/ChoiceCombo.h"
+#include "editor/shell/frmMain.h"
+#include "shared/io/FileIo.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempInstall.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+
+namespace {
+
+using orvex::frmMain;
+using orvex::test::ScriptedDialogs;
+using orvex::test::TempInstall;
+
+TempInstall& BigInstall() {
+    static TempInstall inst([] {
+        orvex::synth::Options o;
+        o.version = 1;
+        o.englishStrings = 50000;
+        o.english2Strings = 50000;
+        return o;
+    }());
+    return inst;
+}
+
+QStringList GameFiles(const TempInstall& t) {
+    return {t.exePath(), t.geodata(QStringLiteral("obdata.dat")),
+            t.geodata(QStringLiteral("english.dat")), t.geodata(QStringLiteral("english2.dat"))};
+}
+
+void BM_RawReadOfFourFiles(benchmark::State& state) {
+    const QStringList files = GameFiles(BigInstall());
+    for (auto _ : state) {
+        for (const QString& f : files) {
+            QFile file(f);
+            file.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(file.readAll());
+        }
+    }
+}
+BENCHMARK(BM_RawReadOfFourFiles)->Unit(benchmark::kMillisecond);
+
+// From the dialog's answer to the last list filled.
+void BM_LoadRelease1With50000Strings(benchmark::State& state) {
+    ScriptedDialogs dialogs;
+    frmMain window(dialogs);
+    for (auto _ : state) {
+        dialogs.AnswerFile(BigInstall().exePath());
+        window.mnuOpen_Click();
+    }
+}
+BENCHMARK(BM_LoadRelease1With50000Strings)->Unit(benchmark::kMillisecond);
+
+// From the prompt's answer to the redrawn tab, snapshot of the executable included.
+void BM_UnitValueEdit(benchmark::State& state) {
+    ScriptedDialogs dialogs;
+    frmMain window(dialogs);
+    dialogs.AnswerFile(BigInstall().exePath());
+    window.mnuOpen_Click();
+    window.unitTab->cmbUnit->setCurrentIndex(5);
+    window.unitTab->cmbUnit_Click();
+    auto* cmdTU = window.findChild<QPushButton*>(QStringLiteral("cmdTU"));
+    int value = 0;
+    for (auto _ : state) {
+        dialogs.AnswerInput(QString::number(value++ % 256));
+        cmdTU->click();
+    }
+}
+BENCHMARK(BM_UnitValueEdit)->Unit(benchmark::kMicrosecond);
+
+TempInstall& SaveInstall() {
+    static TempInstall inst([] {
+        orvex::synth::Options o;
+        o.version = 1;
+        return o;
+    }());
+    return inst;
+}
+
+// The eight files that a Save with backups writes, copied plainly.
+void BM_PlainCopyOfEightFiles(benchmark::State& state) {
+    const QStringList files = GameFiles(SaveInstall());
+    for (auto _ : state) {
+        for (int round = 0; round < 2; ++round) {
+            for (const QString& f : files) {
+                QFile in(f);
+                in.open(QIODevice::ReadOnly);
+                const QByteArray bytes = in.readAll();
+                QFile out(f + QStringLiteral(".copy"));
+                out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                out.write(bytes);
+            }
+        }
+    }
+}
+BENCHMARK(BM_PlainCopyOfEightFiles)->Unit(benchmark::kMillisecond);
+
+void BM_SaveRelease1WithBackups(benchmark::State& state) {
+    ScriptedDialogs dialogs;
+    frmMain window(dialogs);
+    dialogs.AnswerFile(SaveInstall().exePath());
+    window.mnuOpen_Click();
+    for (auto _ : state) {
+        window.mnuSave_Click();
+    }
+}
+BENCHMARK(BM_SaveRelease1WithBackups)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
