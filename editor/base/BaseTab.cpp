@@ -82,6 +82,7 @@ BaseTab::BaseTab(const TabPlacer& place, QWidget* parent) : QWidget(parent) {
 
     lblVer = new QLabel(this);
     lblVer->setObjectName(QStringLiteral("lblVer"));
+    lblVer->setTextFormat(Qt::PlainText);
     lblVer->setFont(TerminalFont(9));
     place(lblVer, 8760, 9360, 5415, 255);
 }

@@ -26,6 +26,7 @@ void FacilityTab::DisableAll() {
 NamesTab::NamesTab(const TabPlacer& place, QWidget* parent) : QWidget(parent) {
     lblName = new QLabel(this);
     lblName->setObjectName(QStringLiteral("lblName"));
+    lblName->setTextFormat(Qt::PlainText);
     lblName->setFont(TerminalFont(9));
     lblName->setAlignment(Qt::AlignCenter);
     lblName->setWordWrap(true);
@@ -37,6 +38,7 @@ ItemTab::ItemTab(const TabPlacer&, QWidget* parent) : QWidget(parent) {}
 StringTab::StringTab(const TabPlacer& place, QWidget* parent) : QWidget(parent) {
     lblStringStuff = new QLabel(this);
     lblStringStuff->setObjectName(QStringLiteral("lblStringStuff"));
+    lblStringStuff->setTextFormat(Qt::PlainText);
     lblStringStuff->setFont(TerminalFont(9));
     lblStringStuff->setAlignment(Qt::AlignCenter);
     lblStringStuff->setWordWrap(true);

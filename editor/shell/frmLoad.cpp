@@ -24,6 +24,7 @@ frmLoad::frmLoad(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFi
 
     lblComp = new QLabel(this);
     lblComp->setObjectName(QStringLiteral("lblComp"));
+    lblComp->setTextFormat(Qt::PlainText);
     lblComp->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblComp->setFont(TerminalFont(9));
     lblComp->setWordWrap(true);
@@ -31,6 +32,7 @@ frmLoad::frmLoad(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFi
 
     lblLoad = new QLabel(this);
     lblLoad->setObjectName(QStringLiteral("lblLoad"));
+    lblLoad->setTextFormat(Qt::PlainText);
     lblLoad->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblLoad->setFont(TerminalFont(6, true));
     lblLoad->setWordWrap(true);
