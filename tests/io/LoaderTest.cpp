@@ -1,1 +1,530 @@
+// Loading an installation: the texts of the progress window, the order in
+// which the editors are switched on and drawn, and that a load that fails
+// leaves the installation that was open exactly as it was.
+#include "editor/files/Loader.h"
+
+#include "shared/io/FileIo.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempInstall.h"
+
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <functional>
+#include <ostream>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+static void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace orvex {
+namespace {
+
+using test::ReadAll;
+using test::ScriptedDialogs;
+using test::TempInstall;
+
+const QString kExeLog = QStringLiteral("QEL.EXE...  ");
+const QString kObLog = kExeLog + QStringLiteral("DONE!    OBDATA.DAT...  ");
+const QString kEngLog = kObLog + QStringLiteral("DONE!    ENGLISH.DAT...  ");
+const QString kEng2Log = kEngLog + QStringLiteral("DONE!    ENGLISH2.DAT...  ");
+const QString kFullLog = kEng2Log + QStringLiteral("DONE!    ");
+const QString kGoBack = QStringLiteral("Go back a directory if DOS");
+
+QString ViewName(View v) {
+    static const char* const kNames[] = {
+        "UpdateBase",        "UpdateItemsList",  "UpdateItemNames",  "ClearItemList",
+        "UpdateStringLists", "ClearStringLists", "UpdateFirstNames", "UpdateLastNames",
+        "UpdateUnit",        "UpdateFacility",   "UpdateItem"};
+    static_assert(std::size(kNames) == static_cast<std::size_t>(View::Count));
+    return QLatin1String(kNames[static_cast<std::size_t>(v)]);
+}
+
+// Records every call in order, and which installation the editor holds when
+// it is switched on or a view is drawn (views read the shared file set).
+class FakeLoadHost : public LoadHost {
+public:
+    explicit FakeLoadHost(const FileSet& files) : files_(files) {}
+
+    QStringList calls;
+    QStringList pathsSeenByViews;
+
+    void BeginProgress() override { calls << QStringLiteral("Begin"); }
+    void SetStatus(const QString& t) override { calls << QStringLiteral("Status:") + t; }
+    void AppendLog(const QString& t) override { calls << QStringLiteral("Log:") + t; }
+    void ShowOk() override { calls << QStringLiteral("Ok"); }
+    void EnableAll() override {
+        calls << QStringLiteral("EnableAll");
+        pathsSeenByViews << files_.ExePath;
+    }
+    void SetReleaseLabel(const QString& t) override { calls << QStringLiteral("Release:") + t; }
+    void SwitchTabsOn() override { calls << QStringLiteral("Tabs"); }
+    void SetTitle(const QString& t) override { calls << QStringLiteral("Title:") + t; }
+    void RunView(View v) override {
+        calls << QStringLiteral("View:") + ViewName(v);
+        pathsSeenByViews << files_.ExePath;
+    }
+
+    // The calls of one kind, without their prefix.
+    QStringList Texts(const QString& kind) const {
+        QStringList out;
+        const QString prefix = kind + QLatin1Char(':');
+        for (const QString& c : calls) {
+            if (c.startsWith(prefix)) {
+                out << c.mid(prefix.size());
+            }
+        }
+        return out;
+    }
+    // lblComp at the end: the last status since the window was emptied.
+    QString Status() const {
+        const QStringList s = Texts(QStringLiteral("Status"));
+        return s.isEmpty() ? QString() : s.last();
+    }
+    QString Log() const { return Texts(QStringLiteral("Log")).join(QString()); }
+    // What switches the editors on and draws them, in order.
+    QStringList Driving() const {
+        QStringList out;
+        for (const QString& c : calls) {
+            if (!c.startsWith(QStringLiteral("Status:")) && !c.startsWith(QStringLiteral("Log:")) &&
+                !c.startsWith(QStringLiteral("Release:")) && c != QStringLiteral("Ok")) {
+                out << c;
+            }
+        }
+        return out;
+    }
+
+private:
+    const FileSet& files_;
+};
+
+class NullUndoHost : public UndoHost {
+public:
+    void SetSaveEnabled(bool) override {}
+    void SetUndoEnabled(bool) override {}
+    void RunView(View) override {}
+};
+
+QString Name(const char* lower, bool upperCase) {
+    const QString n = QLatin1String(lower);
+    return upperCase ? n.toUpper() : n;
+}
+
+bool Put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+void ExpectSameSet(const FileSet& a, const FileSet& b) {
+    EXPECT_EQ(a.gameVersion, b.gameVersion);
+    EXPECT_EQ(a.ExePath, b.ExePath);
+    EXPECT_EQ(a.GameFolder, b.GameFolder);
+    EXPECT_TRUE(a.ExeImage == b.ExeImage) << "ExeImage differs";
+    EXPECT_TRUE(a.ExeLoaded == b.ExeLoaded) << "ExeLoaded differs";
+    EXPECT_TRUE(a.ObDataImage == b.ObDataImage) << "ObDataImage differs";
+    EXPECT_TRUE(a.ObDataLoaded == b.ObDataLoaded) << "ObDataLoaded differs";
+    EXPECT_TRUE(a.EnglishImage == b.EnglishImage) << "EnglishImage differs";
+    EXPECT_TRUE(a.EnglishLoaded == b.EnglishLoaded) << "EnglishLoaded differs";
+    EXPECT_TRUE(a.English2Image == b.English2Image) << "English2Image differs";
+    EXPECT_TRUE(a.English2Loaded == b.English2Loaded) << "English2Loaded differs";
+}
+
+void ExpectSameUndo(const UndoStack& a, const UndoStack& b) {
+    ASSERT_EQ(a.Depth(), b.Depth());
+    for (std::uint16_t j = 0; j < a.Depth(); ++j) {
+        EXPECT_EQ(a.FileIdAt(j), b.FileIdAt(j)) << "slot " << j;
+        EXPECT_TRUE(a.SnapshotAt(j) == b.SnapshotAt(j)) << "slot " << j;
+    }
+}
+
+// The editor's shared state as the load sees it.
+class LoaderTest : public ::testing::Test {
+protected:
+    // Answers the dialog with path (nothing: Cancel) and runs one load.
+    void Load(const std::optional<QString>& path) {
+        dialogs.AnswerFile(path);
+        host.calls.clear();
+        host.pathsSeenByViews.clear();
+        LoadFiles({files, undo, unitSelected, facilitySelected}, dialogs, cdlg, host);
+    }
+    // Edits as a user would after a load, so that nothing is at its loaded state.
+    void EditEverything() {
+        undo.PushUndo(FileId::Exe, files, undoHost);
+        files.ExeImage[100] = static_cast<char>(files.ExeImage[100] ^ 0x5A);
+        undo.PushUndo(FileId::English, files, undoHost);
+        files.EnglishImage.append("grown");
+        unitSelected = true;
+        facilitySelected = true;
+    }
+
+    FileSet files;
+    UndoStack undo;
+    bool unitSelected = false;
+    bool facilitySelected = false;
+    ScriptedDialogs dialogs;
+    CommonDialog cdlg{QStringLiteral("QEL Executable (qel.exe)|*.exe")};
+    FakeLoadHost host{files};
+    NullUndoHost undoHost;
+};
+
+struct Release {
+    GameVersion version;
+    bool upperCase;
+    const char* label;
+    const char* name;
+};
+
+void PrintTo(const Release& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class LoadRelease : public LoaderTest, public ::testing::WithParamInterface<Release> {};
+
+TEST_P(LoadRelease, ReadsAllFourFilesAndSwitchesTheEditorsOn) {
+    const Release r = GetParam();
+    synth::Options o;
+    o.version = r.version;
+    o.upperCase = r.upperCase;
+    o.seed = 5;
+    TempInstall t(o);
+    ASSERT_TRUE(t.ok());
+    const bool dos = r.version != 1;
+    const QString exeFolder = QFileInfo(t.exePath()).absolutePath();
+    // A geodata folder where a wrong GameFolder would look: beside the DOS
+    // executable, or above the game folder of release 1.
+    const QString decoy =
+        dos ? exeFolder + QStringLiteral("/geodata")
+            : QFileInfo(t.inst().root).absolutePath() + QStringLiteral("/geodata");
+    ASSERT_TRUE(QDir().mkpath(decoy));
+    ASSERT_TRUE(Put(decoy + QStringLiteral("/obdata.dat"), synth::RandomBytes(4320, 99)));
+    ASSERT_TRUE(Put(decoy + QStringLiteral("/english.dat"), "decoy"));
+    ASSERT_TRUE(Put(decoy + QStringLiteral("/english2.dat"), "decoy"));
+
+    // The undo stack and the selections of whatever was open before.
+    undo.PushUndo(FileId::Exe, files, undoHost);
+    undo.PushUndo(FileId::ObData, files, undoHost);
+    unitSelected = true;
+    facilitySelected = true;
+
+    Load(t.exePath());
+
+    EXPECT_EQ(files.gameVersion, r.version);
+    EXPECT_EQ(files.ExePath, t.exePath());
+    EXPECT_EQ(files.GameFolder, dos ? exeFolder + QStringLiteral("/..") : t.inst().root);
+    const QByteArray exe = ReadAll(t.exePath());
+    EXPECT_EQ(static_cast<std::size_t>(exe.size()), ExeLength(r.version));
+    EXPECT_TRUE(files.ExeLoaded == exe && files.ExeImage == exe);
+    const QByteArray ob = ReadAll(t.geodata(Name("obdata.dat", r.upperCase)));
+    const QByteArray en = ReadAll(t.geodata(Name("english.dat", r.upperCase)));
+    const QByteArray en2 = ReadAll(t.geodata(Name("english2.dat", r.upperCase)));
+    ASSERT_EQ(ob.size(), 4320);
+    ASSERT_FALSE(en.isEmpty());
+    ASSERT_FALSE(en2.isEmpty());
+    EXPECT_TRUE(files.ObDataLoaded == ob && files.ObDataImage == ob);
+    EXPECT_TRUE(files.EnglishLoaded == en && files.EnglishImage == en);
+    EXPECT_TRUE(files.English2Loaded == en2 && files.English2Image == en2);
+
+    EXPECT_EQ(host.Log(), kFullLog);
+    EXPECT_EQ(host.Texts(QStringLiteral("Status")),
+              (QStringList{QStringLiteral("Enabling All"), QStringLiteral("UpdateItemsList"),
+                           QStringLiteral("Update Base"), kGoBack,
+                           QStringLiteral("All files loaded successfully!")}));
+    EXPECT_EQ(host.Texts(QStringLiteral("Release")), QStringList{QLatin1String(r.label)});
+    const qsizetype lastStatus =
+        host.calls.lastIndexOf(QStringLiteral("Status:All files loaded successfully!"));
+    EXPECT_GT(host.calls.lastIndexOf(QStringLiteral("Ok")), lastStatus);
+    EXPECT_EQ(host.Driving(),
+              (QStringList{
+                  QStringLiteral("Begin"), QStringLiteral("EnableAll"),
+                  QStringLiteral("View:UpdateItemsList"), QStringLiteral("View:UpdateBase"),
+                  QStringLiteral("Tabs"), QStringLiteral("View:ClearItemList"),
+                  QStringLiteral("View:UpdateItemNames"), QStringLiteral("View:ClearStringLists"),
+                  QStringLiteral("View:UpdateStringLists"), QStringLiteral("View:UpdateFirstNames"),
+                  QStringLiteral("View:UpdateLastNames"),
+                  QStringLiteral("Title:Orvex Executable Editor - ") + t.exePath()}));
+    // Every view draws the new installation.
+    EXPECT_EQ(host.pathsSeenByViews, QStringList(9, t.exePath()));
+
+    EXPECT_EQ(undo.Depth(), 0);
+    EXPECT_FALSE(unitSelected);
+    EXPECT_FALSE(facilitySelected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Releases, LoadRelease,
+    ::testing::Values(Release{1, false, "Version: Collector's Edition", "Release1"},
+                      Release{2, false, "Version: DOS version 1.2", "Release2"},
+                      Release{4, false, "Version: DOS version 1.4", "Release4"},
+                      Release{1, true, "Version: Collector's Edition", "Release1UpperCase"},
+                      Release{4, true, "Version: DOS version 1.4", "Release4UpperCase"}),
+    [](const ::testing::TestParamInfo<Release>& i) { return std::string(i.param.name); });
+
+TEST_F(LoaderTest, OneByteStringFilesLoad) {
+    synth::Options o;
+    o.english = QByteArray(1, '\0');
+    o.english2 = QByteArray("A");
+    TempInstall t(o);
+    ASSERT_TRUE(t.ok());
+    Load(t.exePath());
+    EXPECT_EQ(host.Status(), QStringLiteral("All files loaded successfully!"));
+    EXPECT_EQ(files.EnglishImage, QByteArray(1, '\0'));
+    EXPECT_EQ(files.English2Image, QByteArray("A"));
+}
+
+TEST_F(LoaderTest, SecondLoadReplacesEverythingAndTheDialogStartsAtTheLastChoice) {
+    TempInstall first;
+    synth::Options o2;
+    o2.version = 4;
+    o2.seed = 2;
+    TempInstall second(o2);
+    ASSERT_TRUE(first.ok() && second.ok());
+
+    Load(first.exePath());
+    ASSERT_TRUE(files.IsComplete());
+    EditEverything();
+    Load(second.exePath());
+    EXPECT_EQ(files.gameVersion, 4);
+    EXPECT_EQ(files.ExePath, second.exePath());
+    EXPECT_TRUE(files.ExeImage == ReadAll(second.exePath()));
+    EXPECT_TRUE(files.EnglishImage == ReadAll(second.geodata(QStringLiteral("english.dat"))));
+    EXPECT_TRUE(files.English2Image == ReadAll(second.geodata(QStringLiteral("english2.dat"))));
+    EXPECT_TRUE(files.ObDataImage == ReadAll(second.geodata(QStringLiteral("obdata.dat"))));
+    EXPECT_EQ(undo.Depth(), 0);
+    EXPECT_FALSE(unitSelected || facilitySelected);
+    EXPECT_EQ(host.Texts(QStringLiteral("Title")),
+              QStringList{QStringLiteral("Orvex Executable Editor - ") + second.exePath()});
+
+    // Cancel keeps the remembered path; the next dialog starts there again.
+    Load(std::nullopt);
+    Load(std::nullopt);
+    const auto opens = dialogs.Of(test::Asked::Kind::Open);
+    ASSERT_EQ(opens.size(), 4u);
+    const QString starts[] = {QString(), first.exePath(), second.exePath(), second.exePath()};
+    for (std::size_t i = 0; i < opens.size(); ++i) {
+        EXPECT_EQ(opens[i].title, starts[i]) << "open " << i;
+        EXPECT_EQ(opens[i].text, cdlg.Filter());
+    }
+}
+
+// One way a load can fail: the installation to make (from a good one, with
+// options and changes on disk) and what the progress window then shows.
+struct Failure {
+    const char* name;
+    GameVersion version;
+    std::function<void(synth::Options&)> options;
+    // Changes the installation; returns the path to choose (nothing: Cancel).
+    std::function<std::optional<QString>(const TempInstall&)> choose;
+    QString status;
+    QString log;
+};
+
+void PrintTo(const Failure& f, std::ostream* os) {
+    *os << f.name;
+}
+
+std::optional<QString> Exe(const TempInstall& t) {
+    return t.exePath();
+}
+
+std::function<std::optional<QString>(const TempInstall&)> ExeOfLength(qsizetype delta) {
+    return [delta](const TempInstall& t) -> std::optional<QString> {
+        const QByteArray exe = ReadAll(t.exePath());
+        if (!Put(t.exePath(), synth::RandomBytes(exe.size() + delta, 3))) {
+            return QString();
+        }
+        return t.exePath();
+    };
+}
+
+std::function<std::optional<QString>(const TempInstall&)> Remove(const char* name) {
+    return [name](const TempInstall& t) -> std::optional<QString> {
+        if (!QFile::remove(t.geodata(QLatin1String(name)))) {
+            return QString();
+        }
+        return t.exePath();
+    };
+}
+
+std::function<std::optional<QString>(const TempInstall&)> FolderFor(const char* name) {
+    return [name](const TempInstall& t) -> std::optional<QString> {
+        const QString path = t.geodata(QLatin1String(name));
+        if (!QFile::remove(path) || !QDir().mkpath(path)) {
+            return QString();
+        }
+        return t.exePath();
+    };
+}
+
+std::function<void(synth::Options&)> ObData(qsizetype length) {
+    return [length](synth::Options& o) { o.obdata = synth::RandomBytes(length, 4); };
+}
+
+const Failure kFailures[] = {
+    {"Cancel", 1, nullptr,
+     [](const TempInstall&) -> std::optional<QString> { return std::nullopt; }, QString(), kExeLog},
+    {"ExeMissingFromExistingFolder", 1, nullptr,
+     [](const TempInstall& t) -> std::optional<QString> {
+         return io::JoinPath(t.inst().root, QStringLiteral("absent.exe"));
+     },
+     QStringLiteral("Unable to load qel.exe"), kExeLog},
+    {"ExeEmpty", 2, nullptr,
+     [](const TempInstall& t) -> std::optional<QString> {
+         return Put(t.exePath(), {}) ? t.exePath() : QString();
+     },
+     QStringLiteral("Unable to load qel.exe"), kExeLog},
+    {"ExeOneByteShort", 1, nullptr, ExeOfLength(-1),
+     QStringLiteral("Not correct executable file version."), kExeLog},
+    {"ExeOneByteLong", 2, nullptr, ExeOfLength(+1),
+     QStringLiteral("Not correct executable file version."), kExeLog},
+    {"ExeOneByteLongRelease4", 4, nullptr, ExeOfLength(+1),
+     QStringLiteral("Not correct executable file version."), kExeLog},
+    {"ExeInMissingFolder", 1, nullptr,
+     [](const TempInstall& t) -> std::optional<QString> {
+         return io::JoinPath(t.inst().root, QStringLiteral("nowhere/qel.exe"));
+     },
+     QString(), kExeLog},
+    {"ExeIsAFolder", 1, nullptr,
+     [](const TempInstall& t) -> std::optional<QString> {
+         const QString path = io::JoinPath(t.inst().root, QStringLiteral("folder.exe"));
+         return QDir().mkpath(path) ? path : QString();
+     },
+     QString(), kExeLog},
+    {"GeodataMissing", 2, nullptr,
+     [](const TempInstall& t) -> std::optional<QString> {
+         return QDir(t.inst().geodata).removeRecursively() ? t.exePath() : QString();
+     },
+     kGoBack, kObLog},
+    {"ObDataMissing", 1, nullptr, Remove("obdata.dat"), QStringLiteral("Unable to load obdata.dat"),
+     kObLog},
+    {"ObDataEmpty", 4, ObData(0), Exe, QStringLiteral("Unable to load obdata.dat"), kObLog},
+    {"ObData4319", 1, ObData(4319), Exe,
+     QStringLiteral("The file obdata.dat is not the right size"), kObLog},
+    {"ObData4321", 2, ObData(4321), Exe,
+     QStringLiteral("The file obdata.dat is not the right size"), kObLog},
+    {"EnglishEmpty", 1, [](synth::Options& o) { o.english = QByteArray(); }, Exe,
+     QStringLiteral("Unable to load english.dat"), kEngLog},
+    {"EnglishMissing", 4, nullptr, Remove("english.dat"),
+     QStringLiteral("Unable to load english.dat"), kEngLog},
+    {"EnglishIsAFolder", 1, nullptr, FolderFor("english.dat"), kGoBack, kEngLog},
+    {"English2Empty", 2, [](synth::Options& o) { o.english2 = QByteArray(); }, Exe,
+     QStringLiteral("Unable to load english2.dat"), kEng2Log},
+    {"English2Missing", 1, nullptr, Remove("english2.dat"),
+     QStringLiteral("Unable to load english2.dat"), kEng2Log},
+    {"English2IsAFolder", 4, nullptr, FolderFor("english2.dat"), kGoBack, kEng2Log},
+};
+
+class LoadFailure : public LoaderTest, public ::testing::WithParamInterface<Failure> {
+protected:
+    // What a failed load may do on the windows: report, and nothing else.
+    void ExpectOnlyReported(const Failure& f) {
+        EXPECT_EQ(host.Status(), f.status);
+        EXPECT_EQ(host.Log(), f.log);
+        EXPECT_TRUE(host.calls.contains(QStringLiteral("Ok")));
+        EXPECT_EQ(host.Driving(), QStringList{QStringLiteral("Begin")});
+        EXPECT_TRUE(host.Texts(QStringLiteral("Release")).isEmpty());
+    }
+};
+
+TEST_P(LoadFailure, ReportsAndKeepsTheOpenInstallationWhole) {
+    const Failure& f = GetParam();
+    synth::Options good;
+    good.version = f.version == 4 ? 1 : 4; // another release than the failing one
+    good.seed = 11;
+    TempInstall open(good);
+    synth::Options o;
+    o.version = f.version;
+    o.seed = 22;
+    if (f.options) {
+        f.options(o);
+    }
+    TempInstall failing(o);
+    ASSERT_TRUE(open.ok() && failing.ok());
+    const std::optional<QString> chosen = f.choose(failing);
+    ASSERT_TRUE(!chosen || !chosen->isEmpty()) << "could not prepare the installation";
+
+    {
+        SCOPED_TRACE("first load of the run");
+        Load(chosen);
+        ExpectOnlyReported(f);
+        ExpectSameSet(files, FileSet());
+        EXPECT_EQ(undo.Depth(), 0);
+    }
+
+    Load(open.exePath());
+    ASSERT_TRUE(files.IsComplete());
+    EditEverything();
+    const FileSet before = files;
+    const UndoStack undoBefore = undo;
+    {
+        SCOPED_TRACE("after a good load");
+        Load(chosen);
+        ExpectOnlyReported(f);
+        ExpectSameSet(files, before);
+        ExpectSameUndo(undo, undoBefore);
+        EXPECT_TRUE(unitSelected);
+        EXPECT_TRUE(facilitySelected);
+    }
+    // The game files themselves are only read.
+    EXPECT_TRUE(ReadAll(open.exePath()) == files.ExeLoaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LoadFailure, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<Failure>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// A file that the editor could not write back later is refused at load time.
+// Root may write anything, so a child process drops to an unprivileged user.
+TEST_F(LoaderTest, ExecutableThatMayNotBeWrittenIsRefusedWithoutStatus) {
+    TempInstall t;
+    ASSERT_TRUE(t.ok());
+    for (const QString& dir : {t.folder(), t.inst().root}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0755), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(t.exePath()).constData(), 0444), 0);
+
+    // 0: refused as expected; 2: loaded or reported wrongly; 77/78: cannot test here.
+    const auto attempt = [&]() -> int {
+        QFile readable(t.exePath());
+        if (!readable.open(QIODevice::ReadOnly)) {
+            return 78;
+        }
+        readable.close();
+        Load(t.exePath());
+        const bool refused = !files.IsComplete() && host.Status().isEmpty() &&
+                             host.Log() == kExeLog && host.calls.contains(QStringLiteral("Ok"));
+        return refused ? 0 : 2;
+    };
+    int code = 0;
+    if (::geteuid() != 0) {
+        code = attempt();
+    } else {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                ::_exit(77);
+            }
+            ::_exit(attempt());
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        code = WEXITSTATUS(status);
+    }
+    if (code == 77 || code == 78) {
+        GTEST_SKIP() << "no unprivileged user can reach the temporary folder here";
+    }
+    EXPECT_EQ(code, 0);
+}
+
+} // namespace
+} // namespace orvex
