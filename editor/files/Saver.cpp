@@ -52,9 +52,11 @@ template <std::size_t N>
 SaveResult WriteAll(const FileSet& files, const Target (&targets)[N], const AfterFile& after) {
     for (const Target& t : targets) {
         const QString path = PathOf(files, t);
-        if (t.how != How::Backup && !QFileInfo::exists(io::ResolveCase(path))) {
+        if (t.how != How::Backup && !QFileInfo(io::ResolveCase(path)).isFile()) {
             // Writing it would put a game file where none was: the
-            // installation has moved or changed since it was loaded.
+            // installation has moved or changed since it was loaded. A folder
+            // of that name is no file either; a string file created beside it
+            // under the other case would leave the folder in its place.
             return {false, path, QStringLiteral("The file is no longer where it was loaded from")};
         }
         const io::WriteResult w = t.how == How::Renamed ? io::ReplaceFileAs(path, files.*t.image)
