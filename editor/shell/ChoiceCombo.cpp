@@ -15,6 +15,8 @@ ChoiceCombo::ChoiceCombo(QWidget* parent, const QString& designText)
     setCompleter(nullptr);
     setMaxVisibleItems(16);
     lineEdit()->installEventFilter(this);
+    // QComboBox picks the entry whose text was typed when the field loses focus.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     setEditText(designText_);
 }
 
