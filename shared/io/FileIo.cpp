@@ -116,10 +116,13 @@ ReadResult ReadWholeFile(const QString& path, bool requireWritable) {
     QFileInfo info(r.fileName);
     if (!info.exists()) {
         QFileInfo parent(info.path());
-        if (parent.isDir()) {
-            r.status = ReadStatus::Missing;
-        } else {
+        if (!parent.isDir()) {
             r.error = QStringLiteral("The folder does not exist");
+        } else if (!parent.isReadable() || !parent.isExecutable()) {
+            // A folder we may not list or search says nothing about what it holds.
+            r.error = QStringLiteral("Permission denied: the folder cannot be searched");
+        } else {
+            r.status = ReadStatus::Missing;
         }
         return r;
     }
