@@ -1,6 +1,7 @@
 // The undo stack: five whole-image snapshots, each restored into the image
 // its FileId names, with the menu switching and redraws that go with them.
 #include "editor/files/UndoStack.h"
+#include "tests/support/ViewNames.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,7 @@ static void PrintTo(const QString& s, std::ostream* os) {
 namespace orvex {
 namespace {
 
-QString ViewName(View v) {
-    static const char* const kNames[] = {
-        "UpdateBase",        "UpdateItemsList",  "UpdateItemNames",  "ClearItemList",
-        "UpdateStringLists", "ClearStringLists", "UpdateFirstNames", "UpdateLastNames",
-        "UpdateUnit",        "UpdateFacility",   "UpdateItem"};
-    static_assert(std::size(kNames) == static_cast<std::size_t>(View::Count));
-    return QLatin1String(kNames[static_cast<std::size_t>(v)]);
-}
+using test::ViewName;
 
 // Records every call in order; onView lets a view write back, as an option
 // handler that a redraw selects does.

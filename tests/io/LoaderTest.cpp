@@ -6,6 +6,7 @@
 #include "shared/io/FileIo.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
+#include "tests/support/ViewNames.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +40,7 @@ const QString kEng2Log = kEngLog + QStringLiteral("DONE!    ENGLISH2.DAT...  ");
 const QString kFullLog = kEng2Log + QStringLiteral("DONE!    ");
 const QString kGoBack = QStringLiteral("Go back a directory if DOS");
 
-QString ViewName(View v) {
-    static const char* const kNames[] = {
-        "UpdateBase",        "UpdateItemsList",  "UpdateItemNames",  "ClearItemList",
-        "UpdateStringLists", "ClearStringLists", "UpdateFirstNames", "UpdateLastNames",
-        "UpdateUnit",        "UpdateFacility",   "UpdateItem"};
-    static_assert(std::size(kNames) == static_cast<std::size_t>(View::Count));
-    return QLatin1String(kNames[static_cast<std::size_t>(v)]);
-}
+using test::ViewName;
 
 // Records every call in order, and which installation the editor holds when
 // it is switched on or a view is drawn (views read the shared file set).

@@ -11,6 +11,7 @@
 #include "tests/support/QtTestMain.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
+#include "tests/support/WindowSession.h"
 
 #include <QAction>
 #include <QDir>
@@ -77,23 +78,7 @@ const QStringList kAllItems{u"mnuOpen"_s,  u"mnuBack"_s,  u"mnuMaster"_s, u"mnuP
                             u"mnuAbout"_s, u"mnuHelpMe"_s};
 
 // One main window; the progress window, a top-level window of its own, goes with it.
-struct Session {
-    ProbeDialogs dlg;
-    std::unique_ptr<frmMain> w = std::make_unique<frmMain>(dlg);
-
-    ~Session() {
-        delete w->progressWindow();
-        w.reset();
-    }
-
-    template <class T> T* find(const QString& name) const {
-        T* child = w->findChild<T*>(name);
-        if (!child) {
-            qFatal("no child %s", qPrintable(name));
-        }
-        return child;
-    }
-    QAction* act(const QString& name) const { return find<QAction>(name); }
+struct Session : orvex::test::WindowSession<ProbeDialogs> {
     QTabWidget* tabs() const { return find<QTabWidget>(u"tabFac"_s); }
     QPushButton* grid(int k) const { return find<QPushButton>(u"Command%1"_s.arg(k)); }
 

@@ -10,6 +10,7 @@
 #include "tests/support/QtTestMain.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
+#include "tests/support/WindowSession.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -97,24 +98,9 @@ QList<qsizetype> Diff(const QByteArray& a, const QByteArray& b) {
 
 // One main window with scripted dialogs; the progress window, a top-level
 // window of its own, goes with it.
-struct Session {
-    ScriptedDialogs dlg;
-    std::unique_ptr<frmMain> w = std::make_unique<frmMain>(dlg);
+struct Session : orvex::test::WindowSession<> {
     int version = 0;
 
-    ~Session() {
-        delete w->progressWindow();
-        w.reset();
-    }
-
-    template <class T> T* find(const QString& name) const {
-        T* child = w->findChild<T*>(name);
-        if (!child) {
-            qFatal("no child %s", qPrintable(name));
-        }
-        return child;
-    }
-    QAction* act(const QString& name) const { return find<QAction>(name); }
     QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
     orvex::ChoiceCombo* cmbUnit() const { return find<orvex::ChoiceCombo>(u"cmbUnit"_s); }
     QByteArray& exe() const { return w->editor().files.ExeImage; }
