@@ -15,6 +15,7 @@ struct DataFile {
     QString logText;       // appended to lblLoad before the file is read
     QString emptyText;     // lblComp when the file is empty or missing
     qsizetype exactLength; // 0: any length from one byte
+    QString wrongSizeText; // lblComp when exactLength is not met
     QByteArray FileSet::*loaded;
     QByteArray FileSet::*image;
 };
@@ -22,12 +23,21 @@ struct DataFile {
 const DataFile kDataFiles[] = {
     {QStringLiteral("obdata.dat"), QStringLiteral("OBDATA.DAT...  "),
      QStringLiteral("Unable to load obdata.dat"), static_cast<qsizetype>(kObDataLength),
-     &FileSet::ObDataLoaded, &FileSet::ObDataImage},
-    {QStringLiteral("english.dat"), QStringLiteral("ENGLISH.DAT...  "),
-     QStringLiteral("Unable to load english.dat"), 0, &FileSet::EnglishLoaded,
+     QStringLiteral("The file obdata.dat is not the right size"), &FileSet::ObDataLoaded,
+     &FileSet::ObDataImage},
+    {QStringLiteral("english.dat"),
+     QStringLiteral("ENGLISH.DAT...  "),
+     QStringLiteral("Unable to load english.dat"),
+     0,
+     {},
+     &FileSet::EnglishLoaded,
      &FileSet::EnglishImage},
-    {QStringLiteral("english2.dat"), QStringLiteral("ENGLISH2.DAT...  "),
-     QStringLiteral("Unable to load english2.dat"), 0, &FileSet::English2Loaded,
+    {QStringLiteral("english2.dat"),
+     QStringLiteral("ENGLISH2.DAT...  "),
+     QStringLiteral("Unable to load english2.dat"),
+     0,
+     {},
+     &FileSet::English2Loaded,
      &FileSet::English2Image},
 };
 
@@ -95,7 +105,7 @@ void LoadFiles(LoadTargets targets, Dialogs& dialogs, CommonDialog& cdlg, LoadHo
             return;
         }
         if (f.exactLength != 0 && data.bytes.size() != f.exactLength) {
-            host.SetStatus(QStringLiteral("The file obdata.dat is not the right size"));
+            host.SetStatus(f.wrongSizeText);
             host.ShowOk();
             return;
         }
