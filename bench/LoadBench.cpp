@@ -2,8 +2,8 @@
 // the same run: a Load against a raw read of the same four files, a value
 // edit on its own, and a Save with backups against a plain copy of the files.
 #include "editor/records/UnitTab.h"
-#include "editor/shell/ChoiceCombo.h"
 #include "editor/shell/frmMain.h"
+#include "editor/widgets/ChoiceCombo.h"
 #include "shared/io/FileIo.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
@@ -65,8 +65,8 @@ void BM_UnitValueEdit(benchmark::State& state) {
     frmMain window(dialogs);
     dialogs.AnswerFile(BigInstall().exePath());
     window.mnuOpen_Click();
-    window.unitTab->cmbUnit->setCurrentIndex(5);
-    window.unitTab->cmbUnit_Click();
+    window.Tab<orvex::UnitTab>()->cmbUnit->setCurrentIndex(5);
+    window.Tab<orvex::UnitTab>()->cmbUnit_Click();
     auto* cmdTU = window.findChild<QPushButton*>(QStringLiteral("cmdTU"));
     int value = 0;
     for (auto _ : state) {
@@ -116,8 +116,13 @@ BENCHMARK(BM_SaveRelease1WithBackups)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// A benchmark prints its figures and nothing else: the offscreen platform's
+// notes (it cannot raise windows) would bury them.
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(Quiet);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

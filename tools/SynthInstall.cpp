@@ -1,5 +1,6 @@
 #include "tools/SynthInstall.h"
 
+#include "editor/records/UnitLayout.h"
 #include "shared/io/FileIo.h"
 
 #include <QDir>
@@ -22,22 +23,25 @@ struct Rng {
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
 };
 
+// A plausible value for a field: a number the field's prompt would accept,
+// stored as the field stores it.
+std::uint8_t Plausible(const ValueField& f, Rng& rng) {
+    const int answer = rng.Below(f.limit + 1);
+    if (f.conversion) {
+        return f.conversion->stored(answer).value_or(0);
+    }
+    return static_cast<std::uint8_t>(answer);
+}
+
 // Unit records hold values in the editor's ranges, so the tab shows
 // something sensible; the bytes it does not edit stay random.
 void FillUnits(QByteArray& exe, std::size_t at, Rng& rng) {
-    for (std::size_t u = 0; u < 33; ++u) {
-        char* r = exe.data() + at + u * 39;
-        r[3] = static_cast<char>(rng.Below(2));
-        for (int i = 4; i <= 7; ++i) {
-            r[i] = static_cast<char>(20 + rng.Below(200));
+    for (std::size_t u = 0; u < kUnitCount; ++u) {
+        char* r = exe.data() + at + u * kUnitRecordLength;
+        r[kUnitFlyingOffset] = static_cast<char>(rng.Below(2));
+        for (const ValueField& f : kUnitFields) {
+            r[f.offset] = static_cast<char>(Plausible(f, rng));
         }
-        for (int i : {8, 9, 10, 28, 29}) {
-            r[i] = static_cast<char>(rng.Below(101));
-        }
-        for (int i = 12; i <= 16; ++i) {
-            r[i] = static_cast<char>(rng.Below(256));
-        }
-        r[30] = static_cast<char>(rng.Below(12));
     }
 }
 
@@ -52,7 +56,7 @@ QByteArray RandomBytes(qsizetype length, std::uint32_t seed) {
     return bytes;
 }
 
-QByteArray MakeExe(GameVersion version, std::uint32_t seed) {
+QByteArray MakeExe(ReleaseId version, std::uint32_t seed) {
     QByteArray exe = RandomBytes(static_cast<qsizetype>(ExeLength(version)), seed);
     Rng rng(seed ^ 0xA5A5A5A5u);
     FillUnits(exe, RegionOffset(version, Region::D), rng);

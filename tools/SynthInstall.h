@@ -13,7 +13,7 @@
 namespace orvex::synth {
 
 struct Options {
-    GameVersion version = 1;
+    ReleaseId version = 1;
     bool upperCase = false;    // GEODATA/OBDATA.DAT rather than geodata/obdata.dat
     int englishStrings = 200;  // strings in ENGLISH.DAT
     int english2Strings = 200; // strings in ENGLISH2.DAT
@@ -33,7 +33,7 @@ struct Installation {
 // Deterministic pseudo-random bytes.
 QByteArray RandomBytes(qsizetype length, std::uint32_t seed);
 
-QByteArray MakeExe(GameVersion version, std::uint32_t seed);
+QByteArray MakeExe(ReleaseId version, std::uint32_t seed);
 QByteArray MakeObData(std::uint32_t seed);
 // count strings of printable bytes, each ended by 0x00; never a byte 0xFF.
 QByteArray MakeStringFile(int count, std::uint32_t seed);

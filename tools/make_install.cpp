@@ -1,44 +1,63 @@
 // Makes a synthetic installation of the game for trying the editor out:
-//   make_install --release 1|2|4 --out FOLDER [--upper] [--strings N] [--seed N]
+// files of the right sizes and layout, pseudo-random outside the records
+// that the editor shows, and no real game data. Prints the executable's path.
 #include "tools/SynthInstall.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    orvex::synth::Options options;
-    QString out;
-    const QStringList args = app.arguments();
+    QCoreApplication::setApplicationName(QStringLiteral("make_install"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Makes a synthetic installation of Orvex for the editor and the patcher."));
+    parser.addHelpOption();
+    const QCommandLineOption release(
+        QStringLiteral("release"),
+        QStringLiteral("The release to make: 1 (qel.exe in the game folder), 2 or 4 "
+                       "(GEOSCAPE.EXE in QELEXE below it)."),
+        QStringLiteral("1|2|4"));
+    const QCommandLineOption out(QStringLiteral("out"),
+                                 QStringLiteral("The game folder to make; created if needed."),
+                                 QStringLiteral("folder"));
+    const QCommandLineOption upper(
+        QStringLiteral("upper"),
+        QStringLiteral("Upper-case file and folder names (GEODATA/OBDATA.DAT)."));
+    const QCommandLineOption strings(
+        QStringLiteral("strings"),
+        QStringLiteral("Strings in each of ENGLISH.DAT and ENGLISH2.DAT (default 200)."),
+        QStringLiteral("count"), QStringLiteral("200"));
+    const QCommandLineOption seed(QStringLiteral("seed"),
+                                  QStringLiteral("Seed of the pseudo-random bytes (default 1)."),
+                                  QStringLiteral("number"), QStringLiteral("1"));
+    parser.addOptions({release, out, upper, strings, seed});
+    parser.process(app);
+
     QTextStream err(stderr);
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        const bool hasValue = i + 1 < args.size();
-        if (a == QStringLiteral("--release") && hasValue) {
-            options.version = static_cast<orvex::GameVersion>(args[++i].toInt());
-        } else if (a == QStringLiteral("--out") && hasValue) {
-            out = args[++i];
-        } else if (a == QStringLiteral("--upper")) {
-            options.upperCase = true;
-        } else if (a == QStringLiteral("--strings") && hasValue) {
-            options.englishStrings = options.english2Strings = args[++i].toInt();
-        } else if (a == QStringLiteral("--seed") && hasValue) {
-            options.seed = args[++i].toUInt();
-        } else {
-            err << "usage: make_install --release 1|2|4 --out FOLDER [--upper] [--strings N] "
-                   "[--seed N]\n";
-            return 2;
-        }
-    }
-    if (out.isEmpty() || (options.version != 1 && options.version != 2 && options.version != 4) ||
+    orvex::synth::Options options;
+    bool numbers = true;
+    bool ok = false;
+    options.version = static_cast<orvex::ReleaseId>(parser.value(release).toInt(&ok));
+    numbers = numbers && ok;
+    options.englishStrings = options.english2Strings = parser.value(strings).toInt(&ok);
+    numbers = numbers && ok;
+    options.seed = parser.value(seed).toUInt(&ok);
+    numbers = numbers && ok;
+    options.upperCase = parser.isSet(upper);
+    const QString folder = parser.value(out);
+    if (!numbers || folder.isEmpty() ||
+        (options.version != 1 && options.version != 2 && options.version != 4) ||
         options.englishStrings < 1) {
-        err << "usage: make_install --release 1|2|4 --out FOLDER [--upper] [--strings N] "
-               "[--seed N]\n";
+        err << "make_install: --release 1, 2 or 4, --out FOLDER and a --strings count of at "
+               "least 1 are needed; see --help.\n";
         return 2;
     }
-    const auto inst = orvex::synth::MakeInstallation(out, options);
+    const auto inst = orvex::synth::MakeInstallation(folder, options);
     if (!inst) {
-        err << "could not write the installation under " << out << "\n";
+        err << "make_install: could not write the installation under " << folder << "\n";
         return 1;
     }
     QTextStream(stdout) << inst->exePath << "\n";

@@ -1,5 +1,5 @@
-#include "editor/shell/QtDialogs.h"
 #include "editor/shell/frmMain.h"
+#include "shared/ui/QtDialogs.h"
 
 #include <QApplication>
 

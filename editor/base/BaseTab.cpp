@@ -1,6 +1,9 @@
 #include "editor/base/BaseTab.h"
 
-#include "editor/shell/ChoiceCombo.h"
+#include "editor/base/BaseLayout.h"
+#include "editor/widgets/ChoiceCombo.h"
+#include "shared/ui/Controls.h"
+#include "shared/ui/TerminalFont.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,11 +12,12 @@
 
 namespace orvex {
 
-BaseTab::BaseTab(const TabPlacer& place, QWidget* parent) : QWidget(parent) {
+BaseTab::BaseTab(const TabContext& context) : EditorTab(context) {
+    const QFont font = TerminalFont(9);
     for (int k = 1; k <= 36; ++k) {
         auto* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("Command%1").arg(k));
-        place(b, 120 + 1440 * ((k - 1) / 6), 1020 + 1440 * ((k - 1) % 6), 1335, 1335);
+        place_(b, 120 + 1440 * ((k - 1) / 6), 1020 + 1440 * ((k - 1) % 6), 1335, 1335);
         Command[static_cast<std::size_t>(k - 1)] = b;
     }
     // Only the first half carries the cell font by design; the window's load
@@ -22,69 +26,65 @@ BaseTab::BaseTab(const TabPlacer& place, QWidget* parent) : QWidget(parent) {
         Command[static_cast<std::size_t>(k - 1)]->setFont(TerminalFont(6, true));
     }
 
-    Label1 = new QLabel(
-        QStringLiteral("This is the base that will be built when a new game is started. "), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(TerminalFont(9));
+    Label1 = MakeLabel(this, QStringLiteral("Label1"),
+                       QStringLiteral("This is the base that will be built when a new game is "
+                                      "started. "),
+                       font);
     Label1->setWordWrap(true);
-    place(Label1, 9840, 1260, 3975, 495);
+    place_(Label1, 9840, 1260, 3975, 495);
 
-    Label5 = new QLabel(QStringLiteral("Items in General Stores:"), this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setFont(TerminalFont(9));
-    place(Label5, 9840, 3540, 3975, 255);
+    Label5 =
+        MakeLabel(this, QStringLiteral("Label5"), QStringLiteral("Items in General Stores:"), font);
+    place_(Label5, 9840, 3540, 3975, 255);
 
     lstItems = new QListWidget(this);
     lstItems->setObjectName(QStringLiteral("lstItems"));
     lstItems->setToolTip(QStringLiteral("A list of every item at the starting base."));
-    lstItems->setFont(TerminalFont(9));
-    place(lstItems, 9840, 3900, 3855, 2580);
+    lstItems->setFont(font);
+    place_(lstItems, 9840, 3900, 3855, 2580);
 
-    Label2 = new QLabel(QStringLiteral("Click on an item to edit the amount a player starts with."),
-                        this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setFont(TerminalFont(9));
+    Label2 = MakeLabel(this, QStringLiteral("Label2"),
+                       QStringLiteral("Click on an item to edit the amount a player starts with."),
+                       font);
     Label2->setWordWrap(true);
-    place(Label2, 9840, 6540, 3975, 375);
+    place_(Label2, 9840, 6540, 3975, 375);
 
     frmChange = new QGroupBox(this);
     frmChange->setObjectName(QStringLiteral("frmChange"));
-    place(frmChange, 8760, 7740, 5415, 1575);
+    frmChange->setFont(font);
+    place_(frmChange, 8760, 7740, 5415, 1575);
     frmChange->hide();
 
-    Label4 = new QLabel(QStringLiteral("Facility Type:"), frmChange);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setFont(TerminalFont(9));
+    Label4 = MakeLabel(frmChange, QStringLiteral("Label4"), QStringLiteral("Facility Type:"), font);
     PlaceTwips(Label4, 0, 480, 1935, 255);
 
     Combo1 = MakeChoiceCombo(frmChange, QStringLiteral("Combo1"), QStringLiteral("Access Lift"));
     Combo1->setToolTip(QStringLiteral("Choose Facility Type"));
     PlaceTwips(Combo1, 1680, 480, 2175, 300);
 
-    Label3 = new QLabel(QStringLiteral("Days Left:"), frmChange);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setFont(TerminalFont(9));
+    Label3 = MakeLabel(frmChange, QStringLiteral("Label3"), QStringLiteral("Days Left:"), font);
     PlaceTwips(Label3, 240, 1080, 1335, 255);
 
     Combo2 = MakeChoiceCombo(frmChange, QStringLiteral("Combo2"), QStringLiteral("0 Days"));
     Combo2->setToolTip(QStringLiteral("Choose Days To Completion"));
     PlaceTwips(Combo2, 1680, 1080, 2175, 300);
 
-    cmdApply = new QPushButton(QStringLiteral("&Apply"), frmChange);
-    cmdApply->setObjectName(QStringLiteral("cmdApply"));
-    cmdApply->setFont(TerminalFont(9));
+    cmdApply = MakeButton(frmChange, QStringLiteral("cmdApply"), QStringLiteral("&Apply"), font);
     PlaceTwips(cmdApply, 4080, 360, 1215, 495);
 
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), frmChange);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setFont(TerminalFont(9));
+    cmdCancel = MakeButton(frmChange, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), font);
     PlaceTwips(cmdCancel, 4080, 960, 1215, 495);
 
-    lblVer = new QLabel(this);
-    lblVer->setObjectName(QStringLiteral("lblVer"));
-    lblVer->setTextFormat(Qt::PlainText);
-    lblVer->setFont(TerminalFont(9));
-    place(lblVer, 8760, 9360, 5415, 255);
+    lblVer = MakeLabel(this, QStringLiteral("lblVer"), QString(), font);
+    place_(lblVer, 8760, 9360, 5415, 255);
+}
+
+void BaseTab::FormLoad() {
+    Combo1->Fill(FacilityChoices());
+    Combo2->Fill(DaysChoices());
+    for (std::size_t k = 1; k < Command.size(); ++k) {
+        Command[k]->setFont(Command[0]->font());
+    }
 }
 
 void BaseTab::EnableAll() {
@@ -104,6 +104,12 @@ void BaseTab::DisableAll() {
     lstItems->clear();
     frmChange->hide();
     lblVer->setText(QString());
+}
+
+void BaseTab::RegisterViews(ViewRegistry& views) {
+    views.Set(View::ShowRelease, [this] {
+        lblVer->setText(QString::fromLatin1(ReleaseText(editor_.files.GameVersion)));
+    });
 }
 
 } // namespace orvex

@@ -1,16 +1,10 @@
 #pragma once
 // The "Base Editor" tab: the 6 by 6 grid of the starting base, the facility
 // chooser, the General Stores list and the release label.
-#include "editor/shell/TabPlacer.h"
-
-#include <QWidget>
+#include "editor/widgets/EditorTab.h"
 
 #include <array>
 
-class QComboBox;
-namespace orvex {
-class ChoiceCombo;
-}
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -18,12 +12,17 @@ class QPushButton;
 
 namespace orvex {
 
-class BaseTab : public QWidget {
+class ChoiceCombo;
+
+class BaseTab : public EditorTab {
     Q_OBJECT
 public:
-    BaseTab(const TabPlacer& place, QWidget* parent = nullptr);
-    void EnableAll();
-    void DisableAll();
+    explicit BaseTab(const TabContext& context);
+
+    void FormLoad() override;
+    void EnableAll() override;
+    void DisableAll() override;
+    void RegisterViews(ViewRegistry& views) override;
 
     // Command[0] is Command1: button k shows column (k-1) div 6, row (k-1) mod 6.
     std::array<QPushButton*, 36> Command{};

@@ -22,7 +22,7 @@ const QByteArray& FileSet::Image(FileId id) const {
     return const_cast<FileSet*>(this)->Image(id);
 }
 
-QString MakeGameFolder(const QString& exeFolder, GameVersion version) {
+QString MakeGameFolder(const QString& exeFolder, ReleaseId version) {
     if (version == 2 || version == 4) {
         return io::JoinPath(exeFolder, QStringLiteral(".."));
     }

@@ -23,7 +23,7 @@ struct FileSet {
     QByteArray ObDataImage, ObDataLoaded;
     QByteArray EnglishImage, EnglishLoaded;
     QByteArray English2Image, English2Loaded;
-    GameVersion gameVersion = 0;
+    ReleaseId GameVersion = 0;
     QString ExePath;
     QString GameFolder;
 
@@ -32,12 +32,12 @@ struct FileSet {
     const QByteArray& Image(FileId id) const;
 
     // Whether a complete installation is held (all four files read by one Load).
-    bool IsComplete() const { return gameVersion != 0; }
+    bool IsComplete() const { return GameVersion != 0; }
 };
 
 // The folder whose geodata subfolder holds the data files: the executable's
 // folder, with ".." appended for the DOS releases (kept literally, not resolved).
-QString MakeGameFolder(const QString& exeFolder, GameVersion version);
+QString MakeGameFolder(const QString& exeFolder, ReleaseId version);
 
 // GameFolder + "geodata" + name, joined with the native separator.
 QString DataFilePath(const QString& gameFolder, const QString& name);

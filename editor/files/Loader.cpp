@@ -43,14 +43,13 @@ const DataFile kDataFiles[] = {
 
 } // namespace
 
-void LoadFiles(LoadTargets targets, Dialogs& dialogs, CommonDialog& cdlg, LoadHost& host) {
-    host.BeginProgress();
-    host.AppendLog(QStringLiteral("QEL.EXE...  "));
+bool LoadFiles(Editor& editor, Dialogs& dialogs, CommonDialog& cdlg, LoadProgress& progress) {
+    progress.AppendLog(QStringLiteral("QEL.EXE...  "));
 
     std::optional<QString> chosen = cdlg.ShowOpen(dialogs);
     if (!chosen) {
-        host.ShowOk();
-        return;
+        progress.ShowOk();
+        return false;
     }
 
     // Everything is read into a new set; the open one is replaced only at the end.
@@ -59,81 +58,81 @@ void LoadFiles(LoadTargets targets, Dialogs& dialogs, CommonDialog& cdlg, LoadHo
 
     io::ReadResult exe = io::ReadWholeFile(next.ExePath, /*requireWritable=*/true);
     if (exe.status == io::ReadStatus::CannotOpen) {
-        host.ShowOk();
-        return;
+        progress.ShowOk();
+        return false;
     }
     if (exe.status == io::ReadStatus::Missing || exe.bytes.isEmpty()) {
-        host.SetStatus(QStringLiteral("Unable to load qel.exe"));
-        host.ShowOk();
-        return;
+        progress.SetStatus(QStringLiteral("Unable to load qel.exe"));
+        progress.ShowOk();
+        return false;
     }
-    std::optional<GameVersion> version =
+    std::optional<ReleaseId> version =
         ReleaseFromLength(static_cast<std::size_t>(exe.bytes.size()));
     if (!version) {
-        host.SetStatus(QStringLiteral("Not correct executable file version."));
-        host.ShowOk();
-        return;
+        progress.SetStatus(QStringLiteral("Not correct executable file version."));
+        progress.ShowOk();
+        return false;
     }
-    next.gameVersion = *version;
+    next.GameVersion = *version;
     next.ExeLoaded = std::move(exe.bytes);
     next.ExeImage = next.ExeLoaded;
 
     // The editors are switched on and the base views drawn once the whole set
     // is read (below); these texts still mark the steps as they pass.
-    host.SetStatus(QStringLiteral("Enabling All"));
-    host.SetStatus(QStringLiteral("UpdateItemsList"));
-    host.SetStatus(QStringLiteral("Update Base"));
-    host.AppendLog(kDone);
+    progress.SetStatus(QStringLiteral("Enabling All"));
+    progress.SetStatus(QStringLiteral("UpdateItemsList"));
+    progress.SetStatus(QStringLiteral("Update Base"));
+    progress.AppendLog(kDone);
 
-    next.GameFolder = MakeGameFolder(QFileInfo(next.ExePath).absolutePath(), next.gameVersion);
-    host.AppendLog(kDataFiles[0].logText);
-    host.SetStatus(QStringLiteral("Go back a directory if DOS"));
+    next.GameFolder = MakeGameFolder(QFileInfo(next.ExePath).absolutePath(), next.GameVersion);
+    progress.AppendLog(kDataFiles[0].logText);
+    progress.SetStatus(QStringLiteral("Go back a directory if DOS"));
 
     for (std::size_t i = 0; i < std::size(kDataFiles); ++i) {
         const DataFile& f = kDataFiles[i];
         if (i > 0) {
-            host.AppendLog(f.logText);
+            progress.AppendLog(f.logText);
         }
         io::ReadResult data = io::ReadWholeFile(DataFilePath(next.GameFolder, f.name), true);
         if (data.status == io::ReadStatus::CannotOpen) {
-            host.ShowOk();
-            return;
+            progress.ShowOk();
+            return false;
         }
         if (data.status == io::ReadStatus::Missing || data.bytes.isEmpty()) {
-            host.SetStatus(f.emptyText);
-            host.ShowOk();
-            return;
+            progress.SetStatus(f.emptyText);
+            progress.ShowOk();
+            return false;
         }
         if (f.exactLength != 0 && data.bytes.size() != f.exactLength) {
-            host.SetStatus(f.wrongSizeText);
-            host.ShowOk();
-            return;
+            progress.SetStatus(f.wrongSizeText);
+            progress.ShowOk();
+            return false;
         }
         next.*f.loaded = std::move(data.bytes);
         next.*f.image = next.*f.loaded;
-        host.AppendLog(kDone);
+        progress.AppendLog(kDone);
     }
 
-    targets.files = std::move(next);
-    const FileSet& files = targets.files;
-    host.SetReleaseLabel(QString::fromLatin1(ReleaseText(files.gameVersion)));
-    host.EnableAll();
-    host.RunView(View::UpdateItemsList);
-    host.RunView(View::UpdateBase);
+    editor.files = std::move(next);
+    const ViewRegistry& views = editor.views;
+    views.Run(View::ShowRelease);
+    editor.switches.EnableAll();
+    views.Run(View::UpdateItemsList);
+    views.Run(View::UpdateBase);
 
-    host.SetStatus(QStringLiteral("All files loaded successfully!"));
-    host.ShowOk();
-    host.SwitchTabsOn();
-    host.RunView(View::ClearItemList);
-    host.RunView(View::UpdateItemNames);
-    host.RunView(View::ClearStringLists);
-    host.RunView(View::UpdateStringLists);
-    host.RunView(View::UpdateFirstNames);
-    host.RunView(View::UpdateLastNames);
-    targets.undo.Reset();
-    targets.facilitySelected = false;
-    targets.unitSelected = false;
-    host.SetTitle(kMainTitle + QStringLiteral(" - ") + files.ExePath);
+    progress.SetStatus(QStringLiteral("All files loaded successfully!"));
+    progress.ShowOk();
+    editor.switches.SwitchTabsOn();
+    views.Run(View::ClearItemList);
+    views.Run(View::UpdateItemNames);
+    views.Run(View::ClearStringLists);
+    views.Run(View::UpdateStringLists);
+    views.Run(View::UpdateFirstNames);
+    views.Run(View::UpdateLastNames);
+    editor.undo.Reset();
+    editor.FacilitySelected = false;
+    editor.UnitSelected = false;
+    return true;
 }
 
 } // namespace orvex

@@ -60,7 +60,7 @@ struct Tables {
     }
 };
 
-const Tables& tables() {
+const Tables& SetTables() {
     static const Tables t;
     return t;
 }
@@ -72,14 +72,14 @@ QChar CharOfCode(std::uint8_t code) {
 }
 
 bool IsInSet(QChar ch) {
-    return tables().codeOfChar[ch.unicode()] != 0;
+    return SetTables().codeOfChar[ch.unicode()] != 0;
 }
 
 std::int16_t GetCharCode(const QString& text) {
     if (text.size() != 1) {
         return 0;
     }
-    return tables().codeOfChar[text.at(0).unicode()];
+    return SetTables().codeOfChar[text.at(0).unicode()];
 }
 
 QString PadHex2(const QString& text) {
@@ -112,7 +112,7 @@ QString TextOfBytes(const QByteArray& bytes) {
 QString ToDisplay(const QString& setText) {
     QString out = setText;
     for (QChar& ch : out) {
-        const std::uint8_t code = tables().codeOfChar[ch.unicode()];
+        const std::uint8_t code = SetTables().codeOfChar[ch.unicode()];
         if (char16_t s = StandIn(code); code != 0 && s != 0) {
             ch = QChar(s);
         }
@@ -123,7 +123,7 @@ QString ToDisplay(const QString& setText) {
 QString FromDisplay(const QString& displayText) {
     QString out = displayText;
     for (QChar& ch : out) {
-        if (std::uint8_t code = tables().codeOfStandIn[ch.unicode()]) {
+        if (std::uint8_t code = SetTables().codeOfStandIn[ch.unicode()]) {
             ch = CharOfCode(code);
         }
     }

@@ -2,19 +2,11 @@
 
 namespace orvex {
 
-std::vector<View> RefreshAfterUndo(FileId id, bool facilitySelected, bool unitSelected) {
+std::vector<View> RefreshAfterUndo(FileId id) {
     switch (id) {
-    case FileId::Exe: {
-        std::vector<View> v{View::UpdateBase, View::UpdateItemsList, View::UpdateFirstNames,
-                            View::UpdateLastNames};
-        if (facilitySelected) {
-            v.push_back(View::UpdateFacility);
-        }
-        if (unitSelected) {
-            v.push_back(View::UpdateUnit);
-        }
-        return v;
-    }
+    case FileId::Exe:
+        return {View::UpdateBase,      View::UpdateItemsList, View::UpdateFirstNames,
+                View::UpdateLastNames, View::UpdateFacility,  View::UpdateUnit};
     case FileId::English:
     case FileId::English2:
         return {View::ClearStringLists, View::UpdateStringLists};
@@ -24,14 +16,14 @@ std::vector<View> RefreshAfterUndo(FileId id, bool facilitySelected, bool unitSe
     return {};
 }
 
-void UndoStack::PushUndo(FileId id, const FileSet& files, UndoHost& host) {
-    host.SetSaveEnabled(true);
+void UndoStack::PushUndo(FileId id, const FileSet& files, ShellSwitches& switches) {
+    switches.SetSaveEnabled(true);
     if (UndoDepth < kSlots) {
         UndoSnapshots[UndoDepth] = files.Image(id);
         UndoFileIds[UndoDepth] = id;
         ++UndoDepth;
         if (UndoDepth == 1) {
-            host.SetUndoEnabled(true);
+            switches.SetUndoEnabled(true);
         }
         return;
     }
@@ -43,7 +35,7 @@ void UndoStack::PushUndo(FileId id, const FileSet& files, UndoHost& host) {
     UndoFileIds[kSlots - 1] = id;
 }
 
-void UndoStack::PopUndo(FileSet& files, UndoHost& host, bool facilitySelected, bool unitSelected) {
+void UndoStack::PopUndo(FileSet& files, ShellSwitches& switches, const ViewRegistry& views) {
     const std::uint16_t d = UndoDepth;
     if (d == 0) {
         return;
@@ -51,13 +43,13 @@ void UndoStack::PopUndo(FileSet& files, UndoHost& host, bool facilitySelected, b
     const std::uint16_t k = d - 1;
     const FileId id = UndoFileIds[k];
     files.Image(id) = UndoSnapshots[k];
-    for (View view : RefreshAfterUndo(id, facilitySelected, unitSelected)) {
-        host.RunView(view);
+    for (View view : RefreshAfterUndo(id)) {
+        views.Run(view);
     }
     UndoDepth = k;
     UndoSnapshots[k] = QByteArray();
     if (k == 0) {
-        host.SetUndoEnabled(false);
+        switches.SetUndoEnabled(false);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The views that Load and Undo redraw, by name. Each tab registers its own
-// views here once; Load and PopUndo run them through this one place, and a
-// view that no tab has registered yet does nothing.
+// The views that Load and Undo redraw, by name. Each tab registers the views
+// it owns here once; Load and PopUndo run them through this one place. A view
+// that no tab registered is a fault of the program: running it warns.
+#include <QString>
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -9,6 +11,7 @@
 namespace orvex {
 
 enum class View : std::size_t {
+    ShowRelease, // lblVer
     UpdateBase,
     UpdateItemsList,
     UpdateItemNames,
@@ -17,25 +20,27 @@ enum class View : std::size_t {
     ClearStringLists, // empties lstEng1 and lstEng2
     UpdateFirstNames,
     UpdateLastNames,
-    UpdateUnit,
-    UpdateFacility,
+    UpdateUnit,     // only while UnitSelected
+    UpdateFacility, // only while FacilitySelected
     UpdateItem,
     Count
 };
 
+inline constexpr std::size_t kViewCount = static_cast<std::size_t>(View::Count);
+
+// The view's name, for messages and tests.
+QString ViewName(View view);
+
 class ViewRegistry {
 public:
-    void Set(View view, std::function<void()> run) {
-        views_[static_cast<std::size_t>(view)] = std::move(run);
-    }
-    void Run(View view) const {
-        if (const auto& run = views_[static_cast<std::size_t>(view)]) {
-            run();
-        }
-    }
+    // Precondition: the view has no runner yet (each view has one owner).
+    void Set(View view, std::function<void()> run);
+    bool IsSet(View view) const { return static_cast<bool>(views_[Index(view)]); }
+    void Run(View view) const;
 
 private:
-    std::array<std::function<void()>, static_cast<std::size_t>(View::Count)> views_{};
+    static std::size_t Index(View view) { return static_cast<std::size_t>(view); }
+    std::array<std::function<void()>, kViewCount> views_{};
 };
 
 } // namespace orvex

@@ -1,21 +1,6 @@
 #include "editor/records/UnitLayout.h"
 
-#include "editor/records/ValuePrompts.h"
-#include "shared/core/ReleaseTable.h"
-
 namespace orvex {
-
-const QString& UnitPromptText(UnitPrompt prompt) {
-    switch (prompt) {
-    case UnitPrompt::Limit255:
-        return kPrompt255;
-    case UnitPrompt::Limit100:
-        return kPrompt100;
-    case UnitPrompt::Bravery:
-        return kPromptBravery;
-    }
-    return kPrompt255;
-}
 
 int BraveryShown(std::uint8_t code) {
     return 110 - 10 * code;
@@ -29,9 +14,49 @@ std::optional<std::uint8_t> BraveryStored(double answer) {
     return static_cast<std::uint8_t>(code);
 }
 
-std::size_t UnitFieldOffset(std::int16_t gameVersion, std::size_t recordOffset,
-                            std::size_t fieldOffset) {
-    return RegionOffset(gameVersion, Region::D) + recordOffset + fieldOffset;
+std::size_t UnitRecordAt(ReleaseId version, std::size_t recordOffset) {
+    return RegionOffset(version, Region::D) + recordOffset;
+}
+
+ChoiceList UnitChoices() {
+    static constexpr QStringView kNames[kUnitCount] = {u"Floater Soldier",
+                                                       u"Floater Navigator",
+                                                       u"Floater Medic",
+                                                       u"Floater Engineer",
+                                                       u"Floater Leader",
+                                                       u"Floater Commander",
+                                                       u"Reaper Terrorist",
+                                                       u"Sectoid Soldier",
+                                                       u"Sectoid Navigator",
+                                                       u"Sectoid Medic",
+                                                       u"Sectoid Engineer",
+                                                       u"Sectoid Leader",
+                                                       u"Sectoid Commander",
+                                                       u"Snakeman Soldier",
+                                                       u"Snakeman Navigator",
+                                                       u"Snakeman Engineer",
+                                                       u"Snakeman Leader",
+                                                       u"Snakeman Commander",
+                                                       u"Ethereal Soldier",
+                                                       u"Ethereal Leader",
+                                                       u"Ethereal Commander",
+                                                       u"Muton Soldier",
+                                                       u"Muton Navigator",
+                                                       u"Muton Engineer",
+                                                       u"Tank",
+                                                       u"Civilian 1",
+                                                       u"Civilian 2",
+                                                       u"Chryssalid Terrorist",
+                                                       u"Silacoid Terrorist",
+                                                       u"Celatid Terrorist",
+                                                       u"Sectopod Terrorist",
+                                                       u"Cyberdisc Terrorist",
+                                                       u"Hover Tank"};
+    ChoiceList list;
+    for (std::size_t i = 0; i < kUnitCount; ++i) {
+        list.push_back({kNames[i].toString(), static_cast<int>(i)});
+    }
+    return list;
 }
 
 } // namespace orvex

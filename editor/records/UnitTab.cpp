@@ -1,7 +1,9 @@
 #include "editor/records/UnitTab.h"
 
-#include "editor/records/ValuePrompts.h"
-#include "editor/shell/ChoiceCombo.h"
+#include "editor/widgets/ChoiceCombo.h"
+#include "editor/widgets/Options.h"
+#include "shared/ui/Controls.h"
+#include "shared/ui/TerminalFont.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,53 +13,40 @@
 namespace orvex {
 
 namespace {
-// Three columns of label and button, rows 720 twips apart.
+// Three columns of label and button, rows 720 twips apart: the first seven
+// fields, the five armours, then psi and bravery.
 constexpr int kColumnLeft[3] = {480, 5160, 9840};
+constexpr int kColumnOf[kUnitFields.size()] = {0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2};
 constexpr int kFirstRowTop = 1560;
 constexpr int kRowStep = 720;
 
-void Unselect(QRadioButton* a, QRadioButton* b) {
-    for (QRadioButton* r : {a, b}) {
-        const QSignalBlocker block(r);
-        r->setAutoExclusive(false);
-        r->setChecked(false);
-        r->setAutoExclusive(true);
-    }
-}
-
-const ByteConversion kBravery{BraveryShown, BraveryStored};
 } // namespace
 
-UnitTab::UnitTab(Editor& editor, Dialogs& dialogs, const TabPlacer& place, QWidget* parent)
-    : QWidget(parent), editor_(editor), dialogs_(dialogs) {
-    lblUnit = new QLabel(QStringLiteral("Unit Name:"), this);
-    lblUnit->setFont(TerminalFont(9));
-    place(lblUnit, 480, 840, 1575, 300);
+UnitTab::UnitTab(const TabContext& context) : EditorTab(context) {
+    const QFont font = TerminalFont(9);
+    lblUnit = MakeLabel(this, QString(), QStringLiteral("Unit Name:"), font);
+    place_(lblUnit, 480, 840, 1575, 300);
     cmbUnit = MakeChoiceCombo(this, QStringLiteral("cmbUnit"), QString());
-    place(cmbUnit, 2040, 840, 3255, 300);
+    place_(cmbUnit, 2040, 840, 3255, 300);
     connect(cmbUnit, &QComboBox::activated, this, [this] { cmbUnit_Click(); });
 
     int row[3] = {0, 0, 0};
     for (std::size_t i = 0; i < kUnitFields.size(); ++i) {
-        const UnitField& f = kUnitFields[i];
-        const int left = kColumnLeft[f.column];
-        const int top = kFirstRowTop + kRowStep * row[f.column]++;
-        auto* label = new QLabel(QString::fromLatin1(f.label), this);
-        label->setFont(TerminalFont(9));
-        place(label, left, top + 90, 2400, 300);
-        auto* button = new QPushButton(this);
-        button->setObjectName(QString::fromLatin1(f.control));
-        button->setFont(TerminalFont(9));
-        place(button, left + 2520, top, 1335, 495);
-        connect(button, &QPushButton::clicked, this, [this, i] { ValueButton_Click(i); });
-        valueLabels[i] = label;
-        valueButtons[i] = button;
+        const ValueField& f = kUnitFields[i];
+        const int left = kColumnLeft[kColumnOf[i]];
+        const int top = kFirstRowTop + kRowStep * row[kColumnOf[i]]++;
+        const LabelledButton lb =
+            MakeLabelledButton(this, f.control.toString(), f.label.toString(), font);
+        place_(lb.label, left, top + 90, 2400, 300);
+        place_(lb.button, left + 2520, top, 1335, 495);
+        connect(lb.button, &QPushButton::clicked, this, [this, i] { ValueButton_Click(i); });
+        valueButtons[i] = lb.button;
     }
 
     Frame1 = new QGroupBox(QStringLiteral("Flying Ability?:"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(TerminalFont(9));
-    place(Frame1, kColumnLeft[2], kFirstRowTop + kRowStep * row[2], 3855, 855);
+    Frame1->setFont(font);
+    place_(Frame1, kColumnLeft[2], kFirstRowTop + kRowStep * row[2], 3855, 855);
     optYesU = new QRadioButton(QStringLiteral("Yes"), Frame1);
     optYesU->setObjectName(QStringLiteral("optYesU"));
     PlaceTwips(optYesU, 360, 360, 1200, 375);
@@ -66,6 +55,19 @@ UnitTab::UnitTab(Editor& editor, Dialogs& dialogs, const TabPlacer& place, QWidg
     PlaceTwips(optNoU, 2040, 360, 1200, 375);
     connect(optYesU, &QRadioButton::clicked, this, [this] { optYesU_Click(); });
     connect(optNoU, &QRadioButton::clicked, this, [this] { optNoU_Click(); });
+}
+
+void UnitTab::FormLoad() {
+    cmbUnit->Fill(UnitChoices());
+}
+
+void UnitTab::RegisterViews(ViewRegistry& views) {
+    // Undo redraws the unit only once one has been picked since the last load.
+    views.Set(View::UpdateUnit, [this] {
+        if (editor_.UnitSelected) {
+            UpdateUnit();
+        }
+    });
 }
 
 void UnitTab::cmbUnit_Click() {
@@ -86,23 +88,19 @@ void UnitTab::cmbUnit_Click() {
 
 void UnitTab::ValueButton_Click(std::size_t field) {
     const FileSet& files = editor_.files;
-    if (files.gameVersion == 0) {
+    if (files.GameVersion == 0) {
         return;
     }
-    const UnitField& f = kUnitFields[field];
-    ChangeByteAmount(
-        editor_, dialogs_, FileId::Exe,
-        UnitFieldOffset(files.gameVersion, UnitRecordOffset_, f.offset), f.limit,
-        UnitPromptText(f.prompt), [this] { UpdateUnit(); },
-        f.prompt == UnitPrompt::Bravery ? &kBravery : nullptr);
+    ChangeByteAmount(editor_, dialogs_, kUnitFields[field],
+                     UnitRecordAt(files.GameVersion, UnitRecordOffset_), [this] { UpdateUnit(); });
 }
 
 void UnitTab::SetFlying(std::uint8_t value) {
     const FileSet& files = editor_.files;
-    if (files.gameVersion == 0) {
+    if (files.GameVersion == 0) {
         return;
     }
-    const std::size_t at = UnitFieldOffset(files.gameVersion, UnitRecordOffset_, kUnitFlyingOffset);
+    const std::size_t at = UnitRecordAt(files.GameVersion, UnitRecordOffset_) + kUnitFlyingOffset;
     const std::optional<std::uint8_t> current = ReadByte(files.ExeImage, at);
     if (!current || *current == value) {
         return;
@@ -121,32 +119,19 @@ void UnitTab::optNoU_Click() {
 
 void UnitTab::UpdateUnit() {
     const FileSet& files = editor_.files;
-    if (files.gameVersion == 0) {
+    if (files.GameVersion == 0) {
         return;
     }
+    const std::size_t record = UnitRecordAt(files.GameVersion, UnitRecordOffset_);
     const auto byteAt = [&](std::size_t fieldOffset) {
-        return ReadByte(files.ExeImage,
-                        UnitFieldOffset(files.gameVersion, UnitRecordOffset_, fieldOffset))
-            .value_or(0);
+        return ReadByte(files.ExeImage, record + fieldOffset).value_or(0);
     };
     // The option first: its handler may rewrite the flying byte.
     QRadioButton* pick = byteAt(kUnitFlyingOffset) == 1 ? optYesU : optNoU;
-    if (!pick->isChecked()) {
-        {
-            const QSignalBlocker block(pick);
-            pick->setChecked(true);
-        }
-        if (pick == optYesU) {
-            optYesU_Click();
-        } else {
-            optNoU_Click();
-        }
-    }
+    SelectFromView(pick, [this, pick] { pick == optYesU ? optYesU_Click() : optNoU_Click(); });
     for (std::size_t i = 0; i < kUnitFields.size(); ++i) {
-        const UnitField& f = kUnitFields[i];
-        const std::uint8_t b = byteAt(f.offset);
-        const int shown = f.prompt == UnitPrompt::Bravery ? BraveryShown(b) : b;
-        valueButtons[i]->setText(QString::number(shown));
+        const ValueField& f = kUnitFields[i];
+        valueButtons[i]->setText(QString::number(ShownValue(f, byteAt(f.offset))));
     }
 }
 
@@ -156,7 +141,7 @@ void UnitTab::DisableAll() {
         b->setText(QString());
     }
     Frame1->setEnabled(false);
-    Unselect(optYesU, optNoU);
+    UnselectAll({optYesU, optNoU});
 }
 
 } // namespace orvex

@@ -8,15 +8,6 @@
 namespace orvex {
 
 namespace {
-QString Lines(std::initializer_list<const char*> lines) {
-    QStringList out;
-    for (const char* l : lines) {
-        out << QString::fromLatin1(l);
-    }
-    return out.join(QLatin1Char('\n'));
-}
-
-constexpr const char* kFirstLine = "Enter the amount you would like to have.";
 
 bool IsBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
@@ -68,19 +59,9 @@ Scan ScanNumber(const QString& text) {
 }
 } // namespace
 
-const QString kPromptTitle = QStringLiteral("Change Amount");
-const QString kPrompt255 = Lines({kFirstLine, "(Remember, the number cannot exceed 255)."});
-const QString kPrompt100 = Lines({kFirstLine, "(Remember, the number cannot exceed 100)."});
-const QString kPrompt100Percent = Lines({kFirstLine, "(Remember, the number cannot exceed 100%)."});
-const QString kPromptBravery = Lines({kFirstLine, "(Remember, the number cannot exceed 110).",
-                                      "The number must also be divisible by 10."});
-const QString kPrompt79 =
-    Lines({kFirstLine, "(Remember, the number cannot exceed 79).",
-           "This corresponds with the index number displayed below the list. An index of 255 means "
-           "no ammo.",
-           "I suggest only changing this for a weapon and only using actual ammo indexes."});
-const QString kPrompt250 = Lines({kFirstLine, "(Remember, this cannot exceed 250)."});
-const QString kPrompt16Bit = Lines({kFirstLine, "(Remember, this cannot exceed 28,671)."});
+int ShownValue(const ValueField& field, std::uint8_t stored) {
+    return field.conversion ? field.conversion->shown(stored) : stored;
+}
 
 double AnswerNumber(const QString& answer) {
     QString packed;
@@ -119,35 +100,36 @@ double RoundHalfEven(double value) {
     return r;
 }
 
-void ChangeByteAmount(Editor& editor, Dialogs& dialogs, FileId id, std::size_t offset, int limit,
-                      const QString& prompt, const std::function<void()>& view,
-                      const ByteConversion* conversion) {
-    QByteArray& image = editor.files.Image(id);
+void ChangeByteAmount(Editor& editor, Dialogs& dialogs, const ValueField& field,
+                      std::size_t recordAt, const std::function<void()>& view) {
+    const std::size_t offset = recordAt + field.offset;
+    QByteArray& image = editor.files.Image(field.image);
     if (!ReadByte(image, offset)) {
         return;
     }
+    const QString prompt = field.prompt.toString();
     for (;;) {
         const std::uint8_t current = *ReadByte(image, offset);
-        const int shown = conversion ? conversion->shown(current) : current;
-        const QString answer = dialogs.InputBox(prompt, kPromptTitle, QString::number(shown));
+        const QString answer = dialogs.InputBox(prompt, kPromptTitle.toString(),
+                                                QString::number(ShownValue(field, current)));
         const double number = AnswerNumber(answer);
-        if (number > limit) {
+        if (number > field.limit) {
             continue;
         }
         if (answer.isEmpty()) {
             return;
         }
         std::optional<std::uint8_t> value;
-        if (conversion) {
-            value = conversion->stored(number);
+        if (field.conversion) {
+            value = field.conversion->stored(number);
         } else if (const double r = RoundHalfEven(number); r >= 0) {
             value = static_cast<std::uint8_t>(r);
         }
         if (!value) {
             continue; // the field cannot hold it: ask again
         }
-        editor.PushUndo(id);
-        WriteByte(editor.files.Image(id), offset, *value);
+        editor.PushUndo(field.image);
+        WriteByte(editor.files.Image(field.image), offset, *value);
         if (view) {
             view();
         }
@@ -163,8 +145,8 @@ void ChangeFacilityAmount(Editor& editor, Dialogs& dialogs, std::size_t hiOffset
     }
     for (;;) {
         const int current = *ReadByte(image, hiOffset) * 256 + *ReadByte(image, loOffset);
-        const QString answer =
-            dialogs.InputBox(kPrompt16Bit, kPromptTitle, QString::number(current));
+        const QString answer = dialogs.InputBox(kPrompt16Bit.toString(), kPromptTitle.toString(),
+                                                QString::number(current));
         const QString plain = QString(answer).remove(QLatin1Char(','));
         if (AnswerNumber(plain) > kLimit16Bit) {
             continue;

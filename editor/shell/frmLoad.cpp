@@ -1,12 +1,13 @@
 #include "editor/shell/frmLoad.h"
 
-#include "editor/shell/Twips.h"
+#include "shared/ui/Controls.h"
+#include "shared/ui/TerminalFont.h"
+#include "shared/ui/Twips.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 
 namespace orvex {
 
@@ -22,32 +23,41 @@ frmLoad::frmLoad(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFi
     setPalette(pal);
     setAutoFillBackground(true);
 
-    lblComp = new QLabel(this);
-    lblComp->setObjectName(QStringLiteral("lblComp"));
-    lblComp->setTextFormat(Qt::PlainText);
+    lblComp = MakeLabel(this, QStringLiteral("lblComp"), QString(), TerminalFont(9));
     lblComp->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblComp->setFont(TerminalFont(9));
     lblComp->setWordWrap(true);
     PlaceTwips(lblComp, 120, 120, 4380, 495);
 
-    lblLoad = new QLabel(this);
-    lblLoad->setObjectName(QStringLiteral("lblLoad"));
-    lblLoad->setTextFormat(Qt::PlainText);
+    lblLoad = MakeLabel(this, QStringLiteral("lblLoad"), QString(), TerminalFont(6, true));
     lblLoad->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblLoad->setFont(TerminalFont(6, true));
     lblLoad->setWordWrap(true);
     PlaceTwips(lblLoad, 120, 660, 4380, 855);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setFont(TerminalFont(9));
+    Command1 = MakeButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), TerminalFont(9));
     PlaceTwips(Command1, 1710, 1620, 1200, 435);
     Command1->hide();
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
+}
+
+void frmLoad::Begin() {
+    show();
+    raise();
+    lblComp->setText(QString());
+    lblLoad->setText(QString());
+}
+
+void frmLoad::SetStatus(const QString& text) {
+    lblComp->setText(text);
+}
+
+void frmLoad::AppendLog(const QString& text) {
+    lblLoad->setText(lblLoad->text() + text);
+}
+
+void frmLoad::ShowOk() {
+    Command1->show();
 }
 
 } // namespace orvex

@@ -1,22 +1,16 @@
 #include "editor/shell/frmMain.h"
 
-#include "editor/base/BaseTab.h"
-#include "editor/files/ChoiceLists.h"
+#include "editor/files/Loader.h"
 #include "editor/files/Saver.h"
-#include "editor/records/SimpleTabs.h"
-#include "editor/records/UnitTab.h"
-#include "editor/shell/ChoiceCombo.h"
-#include "editor/shell/TabPlacer.h"
-#include "editor/shell/Twips.h"
+#include "editor/shell/TabTable.h"
 #include "editor/shell/frmLoad.h"
+#include "editor/widgets/EditorTab.h"
+#include "shared/ui/TerminalFont.h"
+#include "shared/ui/Twips.h"
 
 #include <QAction>
 #include <QDir>
-#include <QGuiApplication>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -43,19 +37,16 @@ QAction* AddSeparator(QMenu* menu, const QString& name) {
 frmMain::frmMain(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kMainTitle);
-    editor_.host = this;
     BuildMenus();
     BuildTabs();
     setFixedSize(TwipsSize(14265, 9840) + QSize(0, menuBar()->sizeHint().height()));
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnScreen(this);
     Form_Load();
 }
 
 frmMain::~frmMain() = default;
 
-frmLoad* frmMain::progressWindow() const {
+frmLoad* frmMain::ProgressWindow() const {
     return frmLoad_.data();
 }
 
@@ -111,56 +102,31 @@ void frmMain::BuildTabs() {
     PlaceTwips(tabFac, 0, 0, 14295, 9855);
 
     // The pages' twips count from the tab control's top, headers included.
-    const QStringList captions{QStringLiteral("Base Editor"),   QStringLiteral("Facility Editor"),
-                               QStringLiteral("Soldier Names"), QStringLiteral("Unit Editor"),
-                               QStringLiteral("Item Editor"),   QStringLiteral("String Editor")};
-    for (const QString& caption : captions) {
-        tabFac->addTab(new QWidget, caption);
+    const TabContext context{editor_, dialogs_, PlacerFor(tabFac)};
+    for (const TabRow& row : kTabs) {
+        EditorTab* tab = row.make(context);
+        tabFac->addTab(tab, row.caption.toString());
+        tab->RegisterViews(editor_.views);
+        connect(tab, &EditorTab::ShowRequested, tabFac,
+                [this, tab] { tabFac->setCurrentWidget(tab); });
+        tabs_.push_back(tab);
     }
-    TabPlacer place{tabFac->tabBar()->sizeHint().height()};
-    while (tabFac->count() > 0) {
-        QWidget* page = tabFac->widget(0);
-        tabFac->removeTab(0);
-        delete page;
-    }
-    baseTab = new BaseTab(place);
-    facilityTab = new FacilityTab(place);
-    namesTab = new NamesTab(place);
-    unitTab = new UnitTab(editor_, dialogs_, place);
-    itemTab = new ItemTab(place);
-    stringTab = new StringTab(place);
-    const QList<QWidget*> pages{baseTab, facilityTab, namesTab, unitTab, itemTab, stringTab};
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        tabFac->addTab(pages[i], captions[i]);
-    }
-
-    views_.Set(View::UpdateUnit, [this] { unitTab->UpdateUnit(); });
 }
 
 void frmMain::Form_Load() {
     DisableAll();
-    baseTab->Combo1->Fill(FacilityChoices());
-    baseTab->Combo2->Fill(DaysChoices());
-    for (std::size_t k = 1; k < baseTab->Command.size(); ++k) {
-        baseTab->Command[k]->setFont(baseTab->Command[0]->font());
+    for (EditorTab* tab : tabs_) {
+        tab->FormLoad();
     }
-    facilityTab->cmbType->Fill(FacilityTypes());
-    namesTab->lblName->setText(
-        QStringLiteral("This is a list of all the default soldier names. Double Click to edit.\n"
-                       "I suggest using the same sex as the first name already is or you'll have "
-                       "men with women's names and vice versa."));
-    unitTab->cmbUnit->Fill(UnitChoices());
-    editor_.ItemRecordOffset = 0;
-    stringTab->lblStringStuff->setText(QStringLiteral(
-        "Click on a string to view it's contents.\nDouble click on a string to edit it."));
 }
 
 void frmMain::EnableAll() {
     for (QAction* a : {mnuBack, mnuMaster, mnuPatch, mnuClose}) {
         a->setEnabled(true);
     }
-    baseTab->EnableAll();
-    facilityTab->EnableAll();
+    for (EditorTab* tab : tabs_) {
+        tab->EnableAll();
+    }
 }
 
 void frmMain::DisableAll() {
@@ -169,14 +135,19 @@ void frmMain::DisableAll() {
     }
     tabFac->setCurrentIndex(0);
     tabFac->setEnabled(false);
-    baseTab->DisableAll();
-    facilityTab->DisableAll();
-    unitTab->DisableAll();
+    for (EditorTab* tab : tabs_) {
+        tab->DisableAll();
+    }
 }
 
 void frmMain::mnuOpen_Click() {
-    LoadFiles({editor_.files, editor_.undo, editor_.UnitSelected, editor_.FacilitySelected},
-              dialogs_, cdlg, *this);
+    if (!frmLoad_) {
+        frmLoad_ = new frmLoad;
+    }
+    frmLoad_->Begin();
+    if (LoadFiles(editor_, dialogs_, cdlg, *frmLoad_)) {
+        setWindowTitle(kMainTitle + QStringLiteral(" - ") + editor_.files.ExePath);
+    }
 }
 
 void frmMain::mnuUndo_Click() {
@@ -239,42 +210,8 @@ void frmMain::SetUndoEnabled(bool enabled) {
     mnuUndo->setEnabled(enabled);
 }
 
-void frmMain::RunView(View view) {
-    views_.Run(view);
-}
-
-void frmMain::BeginProgress() {
-    if (!frmLoad_) {
-        frmLoad_ = new frmLoad;
-    }
-    frmLoad_->show();
-    frmLoad_->raise();
-    frmLoad_->lblComp->setText(QString());
-    frmLoad_->lblLoad->setText(QString());
-}
-
-void frmMain::SetStatus(const QString& text) {
-    frmLoad_->lblComp->setText(text);
-}
-
-void frmMain::AppendLog(const QString& text) {
-    frmLoad_->lblLoad->setText(frmLoad_->lblLoad->text() + text);
-}
-
-void frmMain::ShowOk() {
-    frmLoad_->Command1->show();
-}
-
-void frmMain::SetReleaseLabel(const QString& text) {
-    baseTab->lblVer->setText(text);
-}
-
 void frmMain::SwitchTabsOn() {
     tabFac->setEnabled(true);
-}
-
-void frmMain::SetTitle(const QString& text) {
-    setWindowTitle(text);
 }
 
 } // namespace orvex

@@ -2,12 +2,12 @@
 // The editor's main window: the menus, the tab control with its six editors,
 // EnableAll and DisableAll, and the handlers of the File and Edit menus.
 #include "editor/files/Editor.h"
-#include "editor/files/Loader.h"
-#include "editor/files/Views.h"
 #include "shared/io/Dialogs.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -15,30 +15,36 @@ class QTabWidget;
 
 namespace orvex {
 
-class BaseTab;
-class FacilityTab;
-class ItemTab;
-class NamesTab;
-class StringTab;
-class UnitTab;
+class EditorTab;
 class frmLoad;
 
-class frmMain : public QMainWindow, public UndoHost, public LoadHost {
+inline const QString kMainTitle = QStringLiteral("Orvex Executable Editor");
+
+class frmMain : public QMainWindow, public ShellSwitches {
     Q_OBJECT
 public:
     explicit frmMain(Dialogs& dialogs, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Switches on what every editor needs once an executable is loaded.
-    void EnableAll();
+    void EnableAll() override;
     // The state in which no file set is open: editors off and cleared,
     // file commands but Load and Exit off, tab 0 current and switched off.
     void DisableAll();
 
-    Editor& editor() { return editor_; }
-    ViewRegistry& views() { return views_; }
+    Editor& EditorState() { return editor_; }
     // The progress window while it is open, else null.
-    frmLoad* progressWindow() const;
+    frmLoad* ProgressWindow() const;
+    // The tabs in their order.
+    const std::vector<EditorTab*>& Tabs() const { return tabs_; }
+    template <class T> T* Tab() const {
+        for (EditorTab* tab : tabs_) {
+            if (auto* t = qobject_cast<T*>(tab)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
 
     QMenu* mnuFile;
     QMenu* mnuEdit;
@@ -57,15 +63,9 @@ public:
     QAction* mnuHelpMe;
 
     QTabWidget* tabFac;
-    BaseTab* baseTab;
-    FacilityTab* facilityTab;
-    NamesTab* namesTab;
-    UnitTab* unitTab;
-    ItemTab* itemTab;
-    StringTab* stringTab;
 
     // The executable's open dialog.
-    CommonDialog cdlg{QStringLiteral("QEL Executable (qel.exe)|*.exe")};
+    CommonDialog cdlg{QStringLiteral("cdlg"), QStringLiteral("QEL Executable (qel.exe)|*.exe")};
 
     // Menu handlers.
     void mnuOpen_Click();
@@ -75,17 +75,10 @@ public:
     void mnuMaster_Click();
     void mnuClose_Click();
 
-    // UndoHost and LoadHost.
+    // ShellSwitches.
     void SetSaveEnabled(bool enabled) override;
     void SetUndoEnabled(bool enabled) override;
-    void RunView(View view) override;
-    void BeginProgress() override;
-    void SetStatus(const QString& text) override;
-    void AppendLog(const QString& text) override;
-    void ShowOk() override;
-    void SetReleaseLabel(const QString& text) override;
     void SwitchTabsOn() override;
-    void SetTitle(const QString& text) override;
 
 private:
     void BuildMenus();
@@ -94,8 +87,8 @@ private:
     void ReportWriteFailure(const QString& fileName, const QString& error);
 
     Dialogs& dialogs_;
-    Editor editor_;
-    ViewRegistry views_;
+    Editor editor_{*this};
+    std::vector<EditorTab*> tabs_;
     QPointer<frmLoad> frmLoad_;
 };
 

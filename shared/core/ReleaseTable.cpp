@@ -11,7 +11,7 @@ const std::array<ReleaseRow, 3> ExeBlockTable{{
 }};
 
 namespace {
-const ReleaseRow& RowOf(GameVersion version) {
+const ReleaseRow& RowOf(ReleaseId version) {
     for (const auto& row : ExeBlockTable) {
         if (row.version == version) {
             return row;
@@ -22,7 +22,7 @@ const ReleaseRow& RowOf(GameVersion version) {
 }
 } // namespace
 
-std::optional<GameVersion> ReleaseFromLength(std::size_t length) {
+std::optional<ReleaseId> ReleaseFromLength(std::size_t length) {
     for (const auto& row : ExeBlockTable) {
         if (row.exeLength == length) {
             return row.version;
@@ -31,15 +31,15 @@ std::optional<GameVersion> ReleaseFromLength(std::size_t length) {
     return std::nullopt;
 }
 
-std::string_view ReleaseText(GameVersion version) {
+std::string_view ReleaseText(ReleaseId version) {
     return RowOf(version).label;
 }
 
-std::size_t RegionOffset(GameVersion version, Region region) {
+std::size_t RegionOffset(ReleaseId version, Region region) {
     return RowOf(version).regionOffsets[static_cast<std::size_t>(region)];
 }
 
-std::size_t ExeLength(GameVersion version) {
+std::size_t ExeLength(ReleaseId version) {
     return RowOf(version).exeLength;
 }
 

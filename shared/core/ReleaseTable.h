@@ -10,12 +10,12 @@
 namespace orvex {
 
 // 0 until an executable is accepted; otherwise 1, 2 or 4 (there is no 3).
-using GameVersion = std::int16_t;
+using ReleaseId = std::int16_t;
 
 enum class Region { A = 0, B = 1, C = 2, D = 3 };
 
 struct ReleaseRow {
-    GameVersion version;
+    ReleaseId version;
     std::size_t exeLength;
     std::string_view label;                   // the text of lblVer
     std::array<std::size_t, 4> regionOffsets; // A, B, C, D
@@ -28,19 +28,19 @@ inline constexpr std::array<std::size_t, 4> kRegionLengths{266, 272, 2760, 1287}
 extern const std::array<ReleaseRow, 3> ExeBlockTable;
 
 // Release from length: the matching release, or none.
-std::optional<GameVersion> ReleaseFromLength(std::size_t length);
+std::optional<ReleaseId> ReleaseFromLength(std::size_t length);
 
 // Release text for lblVer. Precondition: version is 1, 2 or 4.
-std::string_view ReleaseText(GameVersion version);
+std::string_view ReleaseText(ReleaseId version);
 
 // File offset of a region's first byte. Precondition: version is 1, 2 or 4.
-std::size_t RegionOffset(GameVersion version, Region region);
+std::size_t RegionOffset(ReleaseId version, Region region);
 
 inline std::size_t RegionLength(Region region) {
     return kRegionLengths[static_cast<std::size_t>(region)];
 }
 
 // Executable length of a release. Precondition: version is 1, 2 or 4.
-std::size_t ExeLength(GameVersion version);
+std::size_t ExeLength(ReleaseId version);
 
 } // namespace orvex

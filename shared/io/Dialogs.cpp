@@ -2,17 +2,9 @@
 
 namespace orvex {
 
-std::optional<QString> CommonDialog::ShowOpen(Dialogs& dialogs) {
-    std::optional<QString> chosen = dialogs.OpenFile(filter_, lastPath_);
-    if (chosen && !chosen->isEmpty()) {
-        lastPath_ = *chosen;
-        return chosen;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> CommonDialog::ShowSave(Dialogs& dialogs) {
-    std::optional<QString> chosen = dialogs.SaveFile(filter_, lastPath_);
+std::optional<QString> CommonDialog::Show(Dialogs& dialogs, bool save) {
+    std::optional<QString> chosen = save ? dialogs.SaveFile(name_, filter_, lastPath_)
+                                         : dialogs.OpenFile(name_, filter_, lastPath_);
     if (chosen && !chosen->isEmpty()) {
         lastPath_ = *chosen;
         return chosen;

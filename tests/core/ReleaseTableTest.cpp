@@ -27,7 +27,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array<GameVersion, 3> kVersions{1, 2, 4};
+constexpr std::array<ReleaseId, 3> kVersions{1, 2, 4};
 constexpr std::array<Region, 4> kRegions{Region::A, Region::B, Region::C, Region::D};
 
 // ---------------------------------------------------------------------------
@@ -35,7 +35,7 @@ constexpr std::array<Region, 4> kRegions{Region::A, Region::B, Region::C, Region
 
 struct LengthCase {
     std::size_t length;
-    std::optional<GameVersion> expected;
+    std::optional<ReleaseId> expected;
 };
 
 void PrintTo(const LengthCase& c, std::ostream* os) {
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ReleaseFromLengthTest,
 // The release rows.
 
 struct ReleaseCase {
-    GameVersion version;
+    ReleaseId version;
     std::size_t exeLength;
     std::string_view text;
     std::array<std::size_t, 4> offsets; // A, B, C, D
@@ -179,7 +179,7 @@ TEST(GameFolder, KeepsTheParentStepLiterallyForTheDosReleases) {
 // From the chosen executable to the data files on disk, for every release and
 // for installations whose names are upper or lower case.
 TEST(GameFolder, LeadsFromTheExecutableToTheDataFilesOnDisk) {
-    for (GameVersion version : kVersions) {
+    for (ReleaseId version : kVersions) {
         for (bool upper : {false, true}) {
             SCOPED_TRACE(testing::Message() << "release " << version << " upper " << upper);
             synth::Options options;

@@ -1,7 +1,6 @@
 // The undo stack: five whole-image snapshots, each restored into the image
 // its FileId names, with the menu switching and redraws that go with them.
 #include "editor/files/UndoStack.h"
-#include "tests/support/ViewNames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +17,23 @@ static void PrintTo(const QString& s, std::ostream* os) {
 namespace orvex {
 namespace {
 
-using test::ViewName;
-
-// Records every call in order; onView lets a view write back, as an option
-// handler that a redraw selects does.
-class FakeUndoHost : public UndoHost {
+// Records every switch and view in order; onView lets a view write back, as
+// an option handler that a redraw selects does.
+class Recorder : public ShellSwitches {
 public:
+    Recorder() {
+        for (std::size_t i = 0; i < kViewCount; ++i) {
+            const View v = static_cast<View>(i);
+            views.Set(v, [this, v] {
+                calls << ViewName(v);
+                if (onView) {
+                    onView(v);
+                }
+            });
+        }
+    }
     QStringList calls;
+    ViewRegistry views;
     std::function<void(View)> onView;
 
     void SetSaveEnabled(bool on) override {
@@ -33,12 +42,8 @@ public:
     void SetUndoEnabled(bool on) override {
         calls << (on ? QStringLiteral("Undo on") : QStringLiteral("Undo off"));
     }
-    void RunView(View v) override {
-        calls << ViewName(v);
-        if (onView) {
-            onView(v);
-        }
-    }
+    void EnableAll() override { calls << QStringLiteral("EnableAll"); }
+    void SwitchTabsOn() override { calls << QStringLiteral("Tabs on"); }
     QStringList Take() {
         QStringList out = calls;
         calls.clear();
@@ -82,13 +87,11 @@ protected:
         undo.PushUndo(id, files, host);
         files.Image(id) = after;
     }
-    void Pop() { undo.PopUndo(files, host, facilitySelected, unitSelected); }
+    void Pop() { undo.PopUndo(files, host, host.views); }
 
     FileSet files;
     UndoStack undo;
-    FakeUndoHost host;
-    bool facilitySelected = false;
-    bool unitSelected = false;
+    Recorder host;
 };
 
 TEST_F(UndoStackTest, SixEditsOverDifferentFilesUndoNewestFirstIntoTheirOwnImages) {
@@ -124,7 +127,7 @@ TEST_F(UndoStackTest, SixEditsOverDifferentFilesUndoNewestFirstIntoTheirOwnImage
         Pop();
         EXPECT_EQ(Of(files), before[static_cast<std::size_t>(i)]);
         EXPECT_EQ(undo.Depth(), i - 1);
-        QStringList expected = Names(RefreshAfterUndo(steps[i].id, false, false));
+        QStringList expected = Names(RefreshAfterUndo(steps[i].id));
         if (i == 1) {
             expected << QStringLiteral("Undo off");
         }
@@ -141,40 +144,33 @@ TEST_F(UndoStackTest, SixEditsOverDifferentFilesUndoNewestFirstIntoTheirOwnImage
     EXPECT_EQ(host.Take(), (QStringList{QStringLiteral("Save on"), QStringLiteral("Undo on")}));
 }
 
+// The unit and facility views are in the list for every executable undo;
+// each draws only while its editor has a record chosen (the tabs' tests).
 TEST_F(UndoStackTest, RedrawsTheViewsOfTheRestoredFile) {
-    const QStringList exeViews{QStringLiteral("UpdateBase"), QStringLiteral("UpdateItemsList"),
-                               QStringLiteral("UpdateFirstNames"),
-                               QStringLiteral("UpdateLastNames")};
     const QStringList strings{QStringLiteral("ClearStringLists"),
                               QStringLiteral("UpdateStringLists")};
     const struct {
         FileId id;
-        bool facility, unit;
         QStringList views;
     } rows[] = {
-        {FileId::Exe, false, false, exeViews},
-        {FileId::Exe, true, false, exeViews + QStringList{QStringLiteral("UpdateFacility")}},
-        {FileId::Exe, false, true, exeViews + QStringList{QStringLiteral("UpdateUnit")}},
-        {FileId::Exe, true, true,
-         exeViews + QStringList{QStringLiteral("UpdateFacility"), QStringLiteral("UpdateUnit")}},
-        {FileId::English, true, true, strings},
-        {FileId::English2, true, true, strings},
+        {FileId::Exe,
+         {QStringLiteral("UpdateBase"), QStringLiteral("UpdateItemsList"),
+          QStringLiteral("UpdateFirstNames"), QStringLiteral("UpdateLastNames"),
+          QStringLiteral("UpdateFacility"), QStringLiteral("UpdateUnit")}},
+        {FileId::English, strings},
+        {FileId::English2, strings},
         {FileId::ObData,
-         true,
-         true,
          {QStringLiteral("UpdateItem"), QStringLiteral("ClearItemList"),
           QStringLiteral("UpdateItemNames")}},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(static_cast<int>(r.id) * 100 + r.facility * 10 + r.unit);
-        EXPECT_EQ(Names(RefreshAfterUndo(r.id, r.facility, r.unit)), r.views);
+        SCOPED_TRACE(static_cast<int>(r.id));
+        EXPECT_EQ(Names(RefreshAfterUndo(r.id)), r.views);
 
         // Two snapshots, so the pop leaves Undo enabled and only views run.
         Edit(FileId::Exe, "x");
         Edit(r.id, "edited");
         host.calls.clear();
-        facilitySelected = r.facility;
-        unitSelected = r.unit;
         Pop();
         EXPECT_EQ(host.Take(), r.views);
         Pop();
@@ -215,7 +211,6 @@ TEST_F(UndoStackTest, PushDuringPopIsDroppedBelowFullDepthAndShiftsAtFullDepth) 
         files = FileSet();
         undo = UndoStack();
         files.ExeImage = "x0";
-        unitSelected = true;
         for (int i = 1; i <= d; ++i) {
             Edit(FileId::Exe, "x" + QByteArray::number(i));
         }

@@ -73,7 +73,7 @@ TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
 TEST(PromptTexts, AreTheLinesJoinedByLineFeeds) {
     const QString first = QStringLiteral("Enter the amount you would like to have.\n");
     const struct {
-        const QString& text;
+        QStringView text;
         QString expected;
     } rows[] = {
         {kPrompt255, first + QStringLiteral("(Remember, the number cannot exceed 255).")},
@@ -115,20 +115,26 @@ private:
 };
 
 // Counts how often Save and Undo are switched on; the prompts never switch them off.
-class CountingHost : public UndoHost {
+class CountingHost : public ShellSwitches {
 public:
     int saveOn = 0;
     int undoOn = 0;
     int switchedOff = 0;
     void SetSaveEnabled(bool on) override { ++(on ? saveOn : switchedOff); }
     void SetUndoEnabled(bool on) override { ++(on ? undoOn : switchedOff); }
-    void RunView(View) override {}
+    void EnableAll() override {}
+    void SwitchTabsOn() override {}
 };
+
+// A field of one byte at file offset at, as a layout table row gives it.
+ValueField Field(FileId image, std::size_t at, int limit, QStringView prompt,
+                 const ByteConversion* conversion = nullptr) {
+    return {u"cmdField", u"Field:", image, at, limit, prompt, conversion};
+}
 
 class PromptTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        editor.host = &host;
         editor.files.ExeImage = synth::RandomBytes(64, 7);
         editor.files.ObDataImage = synth::RandomBytes(4320, 8);
         editor.files.EnglishImage = "eng";
@@ -168,8 +174,8 @@ protected:
         EXPECT_EQ(host.switchedOff, 0);
     }
 
-    Editor editor;
     CountingHost host;
+    Editor editor{host};
     HookedDialogs dialogs;
     int viewRuns = 0;
     const std::function<void()> view = [this] { ++viewRuns; };
@@ -202,7 +208,7 @@ TEST_P(ChangeByte, WritesTheRoundedAnswerAfterOneSnapshotOrNothing) {
     // A prompt text that no table row has: the one passed is the one shown.
     const QString prompt = QStringLiteral("line one\nline two");
 
-    ChangeByteAmount(editor, dialogs, FileId::Exe, at, r.limit, prompt, view);
+    ChangeByteAmount(editor, dialogs, Field(FileId::Exe, at, r.limit, prompt), 0, view);
 
     const auto asked = dialogs.Of(test::Asked::Kind::Input);
     // Every answer is used, and the box never shows once more than answered.
@@ -255,7 +261,7 @@ TEST_F(PromptTest, ByteDefaultIsReadAgainAtEveryShowing) {
         }
     };
     Answer({"300", "40"});
-    ChangeByteAmount(editor, dialogs, FileId::Exe, at, 255, kPrompt255, view);
+    ChangeByteAmount(editor, dialogs, Field(FileId::Exe, at, 255, kPrompt255), 0, view);
     EXPECT_EQ(Defaults(), (QStringList{QStringLiteral("12"), QStringLiteral("200")}));
     EXPECT_EQ(Byte(editor.files.ExeImage, at), 40);
     // The snapshot is taken after the last box, so it holds what was there then.
@@ -269,7 +275,7 @@ TEST_F(PromptTest, ByteFieldOfObDataGoesIntoThatImage) {
     const QByteArray exe = editor.files.ExeImage;
     const QByteArray before = editor.files.ObDataImage;
     Answer({"42"});
-    ChangeByteAmount(editor, dialogs, FileId::ObData, last, 100, kPrompt100, view);
+    ChangeByteAmount(editor, dialogs, Field(FileId::ObData, last, 100, kPrompt100), 0, view);
     EXPECT_EQ(Byte(editor.files.ObDataImage, last), 42);
     EXPECT_EQ(DiffOffsets(before, editor.files.ObDataImage), std::vector<std::size_t>{last});
     EXPECT_TRUE(editor.files.ExeImage == exe);
@@ -279,7 +285,7 @@ TEST_F(PromptTest, ByteFieldOfObDataGoesIntoThatImage) {
 
 TEST_F(PromptTest, ByteFieldOutsideTheImageIsLeftAloneWithoutAsking) {
     const QByteArray before = editor.files.ExeImage;
-    ChangeByteAmount(editor, dialogs, FileId::Exe, 64, 255, kPrompt255, view);
+    ChangeByteAmount(editor, dialogs, Field(FileId::Exe, 64, 255, kPrompt255), 0, view);
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_TRUE(editor.files.ExeImage == before);
     ExpectNoSnapshot();
@@ -302,14 +308,14 @@ class Bravery : public PromptTest, public ::testing::WithParamInterface<BraveryR
 
 TEST_P(Bravery, ShowsAndStoresThroughTheConversion) {
     const BraveryRow& r = GetParam();
-    const ByteConversion bravery{BraveryShown, BraveryStored};
     constexpr std::size_t at = 30;
     SetByte(editor.files.ExeImage, at, r.code);
     const QByteArray before = editor.files.ExeImage;
     for (const char* a : r.answers) {
         dialogs.AnswerInput(QLatin1String(a));
     }
-    ChangeByteAmount(editor, dialogs, FileId::Exe, at, 110, kPromptBravery, view, &bravery);
+    ChangeByteAmount(editor, dialogs,
+                     Field(FileId::Exe, at, 110, kPromptBravery, &kBraveryConversion), 0, view);
 
     EXPECT_TRUE(dialogs.Drained());
     const QString shown = QString::number(110 - 10 * int(r.code));
@@ -441,7 +447,7 @@ TEST(UnitLayout, FieldTableAndOffsets) {
         const char* control;
         std::size_t offset;
         int limit;
-        const QString& prompt;
+        QStringView prompt;
     } rows[] = {
         {"cmdTU", 4, 255, kPrompt255},        {"cmdHealth", 5, 255, kPrompt255},
         {"cmdEnrg", 6, 255, kPrompt255},      {"cmdReac", 7, 255, kPrompt255},
@@ -454,28 +460,29 @@ TEST(UnitLayout, FieldTableAndOffsets) {
     };
     ASSERT_EQ(std::size(rows), kUnitFields.size());
     for (std::size_t i = 0; i < kUnitFields.size(); ++i) {
-        const UnitField& f = kUnitFields[i];
+        const ValueField& f = kUnitFields[i];
         SCOPED_TRACE(rows[i].control);
-        EXPECT_STREQ(f.control, rows[i].control);
+        EXPECT_EQ(f.control, QLatin1String(rows[i].control));
+        EXPECT_EQ(f.image, FileId::Exe);
         EXPECT_EQ(f.offset, rows[i].offset);
         EXPECT_EQ(f.limit, rows[i].limit);
-        EXPECT_EQ(UnitPromptText(f.prompt), rows[i].prompt);
+        EXPECT_EQ(f.prompt, rows[i].prompt);
+        EXPECT_EQ(f.conversion != nullptr, f.offset == 30);
         EXPECT_LT(f.offset, kUnitRecordLength);
     }
 
     // The last unit's bravery is the highest byte the tab writes, inside region D.
     const struct {
-        GameVersion version;
+        ReleaseId version;
         std::size_t table;
     } releases[] = {{1, 480144}, {2, 397732}, {4, 379728}};
     for (const auto& r : releases) {
         SCOPED_TRACE(r.version);
-        EXPECT_EQ(UnitFieldOffset(r.version, 0, 4), r.table + 4);
-        const std::size_t last =
-            UnitFieldOffset(r.version, (kUnitCount - 1) * kUnitRecordLength, 30);
+        EXPECT_EQ(UnitRecordAt(r.version, 0) + 4, r.table + 4);
+        const std::size_t last = UnitRecordAt(r.version, (kUnitCount - 1) * kUnitRecordLength) + 30;
         EXPECT_EQ(last, r.table + 1278);
         EXPECT_LT(last, RegionOffset(r.version, Region::D) + RegionLength(Region::D));
-        EXPECT_EQ(UnitFieldOffset(r.version, 5 * kUnitRecordLength, kUnitFlyingOffset),
+        EXPECT_EQ(UnitRecordAt(r.version, 5 * kUnitRecordLength) + kUnitFlyingOffset,
                   r.table + 5 * 39 + 3);
     }
 }

@@ -3,9 +3,9 @@
 // that nothing else on disk changes. Failures are made real (missing files,
 // folders in the way, an unprivileged child); kills come from a child process.
 #include "editor/records/UnitTab.h"
-#include "editor/shell/ChoiceCombo.h"
 #include "editor/shell/frmLoad.h"
 #include "editor/shell/frmMain.h"
+#include "editor/widgets/ChoiceCombo.h"
 #include "tests/support/ByteDiff.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/support/SaveChild.h"
@@ -230,7 +230,7 @@ struct Session {
     bool Load(const QString& exePath) {
         dialogs.AnswerFile(exePath);
         Action("mnuOpen")->trigger();
-        frmLoad* progress = frm.progressWindow();
+        frmLoad* progress = frm.ProgressWindow();
         const bool loaded = progress && progress->lblComp->text() ==
                                             QStringLiteral("All files loaded successfully!");
         if (progress) {
@@ -243,12 +243,12 @@ struct Session {
 
     // Picks a unit and answers one value button's prompt.
     bool Edit(int unit, const char* button, const QString& answer) {
-        frm.tabFac->setCurrentWidget(frm.unitTab);
-        frm.unitTab->cmbUnit->setCurrentIndex(unit);
-        if (frm.unitTab->cmbUnit->ChosenNumber() != unit) {
+        frm.tabFac->setCurrentWidget(frm.Tab<orvex::UnitTab>());
+        frm.Tab<orvex::UnitTab>()->cmbUnit->setCurrentIndex(unit);
+        if (frm.Tab<orvex::UnitTab>()->cmbUnit->ChosenNumber() != unit) {
             return false;
         }
-        frm.unitTab->cmbUnit_Click();
+        frm.Tab<orvex::UnitTab>()->cmbUnit_Click();
         auto* b = frm.findChild<QPushButton*>(QLatin1String(button));
         if (!b || !b->isEnabled()) {
             return false;
@@ -307,7 +307,7 @@ bool IsSavedMessage(const Asked& a) {
 
 synth::Options OptionsFor(int version, bool upperCase, std::uint32_t seed = 7) {
     synth::Options o;
-    o.version = static_cast<GameVersion>(version);
+    o.version = static_cast<orvex::ReleaseId>(version);
     o.upperCase = upperCase;
     o.seed = seed;
     return o;
@@ -585,7 +585,7 @@ void SaveTest::closeOffersToSave() {
     QVERIFY(!s.frm.tabFac->isEnabled());
     QCOMPARE(s.frm.tabFac->currentIndex(), 0);
     // Edits not saved stay in memory until the next Load.
-    QCOMPARE(s.frm.editor().files.ExeImage, exe);
+    QCOMPARE(s.frm.EditorState().files.ExeImage, exe);
 }
 
 void SaveTest::exitAsksNothingAndWritesNothing() {

@@ -6,7 +6,6 @@
 #include "shared/io/FileIo.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
-#include "tests/support/ViewNames.h"
 
 #include <gtest/gtest.h>
 
@@ -40,31 +39,28 @@ const QString kEng2Log = kEngLog + QStringLiteral("DONE!    ENGLISH2.DAT...  ");
 const QString kFullLog = kEng2Log + QStringLiteral("DONE!    ");
 const QString kGoBack = QStringLiteral("Go back a directory if DOS");
 
-using test::ViewName;
-
-// Records every call in order, and which installation the editor holds when
-// it is switched on or a view is drawn (views read the shared file set).
-class FakeLoadHost : public LoadHost {
+// The progress window and the main window's switches: records every call in
+// order, and which installation the editor holds when it is switched on or a
+// view is drawn (views read the shared file set).
+class FakeLoadHost : public LoadProgress, public ShellSwitches {
 public:
-    explicit FakeLoadHost(const FileSet& files) : files_(files) {}
-
     QStringList calls;
     QStringList pathsSeenByViews;
+    const FileSet* files = nullptr;
 
-    void BeginProgress() override { calls << QStringLiteral("Begin"); }
     void SetStatus(const QString& t) override { calls << QStringLiteral("Status:") + t; }
     void AppendLog(const QString& t) override { calls << QStringLiteral("Log:") + t; }
     void ShowOk() override { calls << QStringLiteral("Ok"); }
+    void SetSaveEnabled(bool) override {}
+    void SetUndoEnabled(bool) override {}
     void EnableAll() override {
         calls << QStringLiteral("EnableAll");
-        pathsSeenByViews << files_.ExePath;
+        pathsSeenByViews << files->ExePath;
     }
-    void SetReleaseLabel(const QString& t) override { calls << QStringLiteral("Release:") + t; }
     void SwitchTabsOn() override { calls << QStringLiteral("Tabs"); }
-    void SetTitle(const QString& t) override { calls << QStringLiteral("Title:") + t; }
-    void RunView(View v) override {
+    void View(orvex::View v) {
         calls << QStringLiteral("View:") + ViewName(v);
-        pathsSeenByViews << files_.ExePath;
+        pathsSeenByViews << files->ExePath;
     }
 
     // The calls of one kind, without their prefix.
@@ -89,22 +85,12 @@ public:
         QStringList out;
         for (const QString& c : calls) {
             if (!c.startsWith(QStringLiteral("Status:")) && !c.startsWith(QStringLiteral("Log:")) &&
-                !c.startsWith(QStringLiteral("Release:")) && c != QStringLiteral("Ok")) {
+                c != QStringLiteral("Ok")) {
                 out << c;
             }
         }
         return out;
     }
-
-private:
-    const FileSet& files_;
-};
-
-class NullUndoHost : public UndoHost {
-public:
-    void SetSaveEnabled(bool) override {}
-    void SetUndoEnabled(bool) override {}
-    void RunView(View) override {}
 };
 
 QString Name(const char* lower, bool upperCase) {
@@ -118,7 +104,7 @@ bool Put(const QString& path, const QByteArray& bytes) {
 }
 
 void ExpectSameSet(const FileSet& a, const FileSet& b) {
-    EXPECT_EQ(a.gameVersion, b.gameVersion);
+    EXPECT_EQ(a.GameVersion, b.GameVersion);
     EXPECT_EQ(a.ExePath, b.ExePath);
     EXPECT_EQ(a.GameFolder, b.GameFolder);
     EXPECT_TRUE(a.ExeImage == b.ExeImage) << "ExeImage differs";
@@ -142,37 +128,44 @@ void ExpectSameUndo(const UndoStack& a, const UndoStack& b) {
 // The editor's shared state as the load sees it.
 class LoaderTest : public ::testing::Test {
 protected:
+    LoaderTest() {
+        host.files = &files;
+        for (std::size_t i = 0; i < kViewCount; ++i) {
+            const View v = static_cast<View>(i);
+            editor.views.Set(v, [this, v] { host.View(v); });
+        }
+    }
     // Answers the dialog with path (nothing: Cancel) and runs one load.
     void Load(const std::optional<QString>& path) {
         dialogs.AnswerFile(path);
         host.calls.clear();
         host.pathsSeenByViews.clear();
-        LoadFiles({files, undo, unitSelected, facilitySelected}, dialogs, cdlg, host);
+        loaded = LoadFiles(editor, dialogs, cdlg, host);
     }
     // Edits as a user would after a load, so that nothing is at its loaded state.
     void EditEverything() {
-        undo.PushUndo(FileId::Exe, files, undoHost);
+        undo.PushUndo(FileId::Exe, files, host);
         files.ExeImage[100] = static_cast<char>(files.ExeImage[100] ^ 0x5A);
-        undo.PushUndo(FileId::English, files, undoHost);
+        undo.PushUndo(FileId::English, files, host);
         files.EnglishImage.append("grown");
         unitSelected = true;
         facilitySelected = true;
     }
 
-    FileSet files;
-    UndoStack undo;
-    bool unitSelected = false;
-    bool facilitySelected = false;
+    FakeLoadHost host;
+    Editor editor{host};
+    FileSet& files = editor.files;
+    UndoStack& undo = editor.undo;
+    bool& unitSelected = editor.UnitSelected;
+    bool& facilitySelected = editor.FacilitySelected;
+    bool loaded = false;
     ScriptedDialogs dialogs;
-    CommonDialog cdlg{QStringLiteral("QEL Executable (qel.exe)|*.exe")};
-    FakeLoadHost host{files};
-    NullUndoHost undoHost;
+    CommonDialog cdlg{QStringLiteral("cdlg"), QStringLiteral("QEL Executable (qel.exe)|*.exe")};
 };
 
 struct Release {
-    GameVersion version;
+    ReleaseId version;
     bool upperCase;
-    const char* label;
     const char* name;
 };
 
@@ -203,14 +196,14 @@ TEST_P(LoadRelease, ReadsAllFourFilesAndSwitchesTheEditorsOn) {
     ASSERT_TRUE(Put(decoy + QStringLiteral("/english2.dat"), "decoy"));
 
     // The undo stack and the selections of whatever was open before.
-    undo.PushUndo(FileId::Exe, files, undoHost);
-    undo.PushUndo(FileId::ObData, files, undoHost);
+    undo.PushUndo(FileId::Exe, files, host);
+    undo.PushUndo(FileId::ObData, files, host);
     unitSelected = true;
     facilitySelected = true;
 
     Load(t.exePath());
 
-    EXPECT_EQ(files.gameVersion, r.version);
+    EXPECT_EQ(files.GameVersion, r.version);
     EXPECT_EQ(files.ExePath, t.exePath());
     EXPECT_EQ(files.GameFolder, dos ? exeFolder + QStringLiteral("/..") : t.inst().root);
     const QByteArray exe = ReadAll(t.exePath());
@@ -231,21 +224,20 @@ TEST_P(LoadRelease, ReadsAllFourFilesAndSwitchesTheEditorsOn) {
               (QStringList{QStringLiteral("Enabling All"), QStringLiteral("UpdateItemsList"),
                            QStringLiteral("Update Base"), kGoBack,
                            QStringLiteral("All files loaded successfully!")}));
-    EXPECT_EQ(host.Texts(QStringLiteral("Release")), QStringList{QLatin1String(r.label)});
+    EXPECT_TRUE(loaded);
     const qsizetype lastStatus =
         host.calls.lastIndexOf(QStringLiteral("Status:All files loaded successfully!"));
     EXPECT_GT(host.calls.lastIndexOf(QStringLiteral("Ok")), lastStatus);
     EXPECT_EQ(host.Driving(),
               (QStringList{
-                  QStringLiteral("Begin"), QStringLiteral("EnableAll"),
+                  QStringLiteral("View:ShowRelease"), QStringLiteral("EnableAll"),
                   QStringLiteral("View:UpdateItemsList"), QStringLiteral("View:UpdateBase"),
                   QStringLiteral("Tabs"), QStringLiteral("View:ClearItemList"),
                   QStringLiteral("View:UpdateItemNames"), QStringLiteral("View:ClearStringLists"),
                   QStringLiteral("View:UpdateStringLists"), QStringLiteral("View:UpdateFirstNames"),
-                  QStringLiteral("View:UpdateLastNames"),
-                  QStringLiteral("Title:Orvex Executable Editor - ") + t.exePath()}));
+                  QStringLiteral("View:UpdateLastNames")}));
     // Every view draws the new installation.
-    EXPECT_EQ(host.pathsSeenByViews, QStringList(9, t.exePath()));
+    EXPECT_EQ(host.pathsSeenByViews, QStringList(10, t.exePath()));
 
     EXPECT_EQ(undo.Depth(), 0);
     EXPECT_FALSE(unitSelected);
@@ -254,11 +246,9 @@ TEST_P(LoadRelease, ReadsAllFourFilesAndSwitchesTheEditorsOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Releases, LoadRelease,
-    ::testing::Values(Release{1, false, "Version: Collector's Edition", "Release1"},
-                      Release{2, false, "Version: DOS version 1.2", "Release2"},
-                      Release{4, false, "Version: DOS version 1.4", "Release4"},
-                      Release{1, true, "Version: Collector's Edition", "Release1UpperCase"},
-                      Release{4, true, "Version: DOS version 1.4", "Release4UpperCase"}),
+    ::testing::Values(Release{1, false, "Release1"}, Release{2, false, "Release2"},
+                      Release{4, false, "Release4"}, Release{1, true, "Release1UpperCase"},
+                      Release{4, true, "Release4UpperCase"}),
     [](const ::testing::TestParamInfo<Release>& i) { return std::string(i.param.name); });
 
 TEST_F(LoaderTest, OneByteStringFilesLoad) {
@@ -285,7 +275,7 @@ TEST_F(LoaderTest, SecondLoadReplacesEverythingAndTheDialogStartsAtTheLastChoice
     ASSERT_TRUE(files.IsComplete());
     EditEverything();
     Load(second.exePath());
-    EXPECT_EQ(files.gameVersion, 4);
+    EXPECT_EQ(files.GameVersion, 4);
     EXPECT_EQ(files.ExePath, second.exePath());
     EXPECT_TRUE(files.ExeImage == ReadAll(second.exePath()));
     EXPECT_TRUE(files.EnglishImage == ReadAll(second.geodata(QStringLiteral("english.dat"))));
@@ -293,8 +283,7 @@ TEST_F(LoaderTest, SecondLoadReplacesEverythingAndTheDialogStartsAtTheLastChoice
     EXPECT_TRUE(files.ObDataImage == ReadAll(second.geodata(QStringLiteral("obdata.dat"))));
     EXPECT_EQ(undo.Depth(), 0);
     EXPECT_FALSE(unitSelected || facilitySelected);
-    EXPECT_EQ(host.Texts(QStringLiteral("Title")),
-              QStringList{QStringLiteral("Orvex Executable Editor - ") + second.exePath()});
+    EXPECT_TRUE(loaded);
 
     // Cancel keeps the remembered path; the next dialog starts there again.
     Load(std::nullopt);
@@ -312,7 +301,7 @@ TEST_F(LoaderTest, SecondLoadReplacesEverythingAndTheDialogStartsAtTheLastChoice
 // options and changes on disk) and what the progress window then shows.
 struct Failure {
     const char* name;
-    GameVersion version;
+    ReleaseId version;
     std::function<void(synth::Options&)> options;
     // Changes the installation; returns the path to choose (nothing: Cancel).
     std::function<std::optional<QString>(const TempInstall&)> choose;
@@ -422,8 +411,8 @@ protected:
         EXPECT_EQ(host.Status(), f.status);
         EXPECT_EQ(host.Log(), f.log);
         EXPECT_TRUE(host.calls.contains(QStringLiteral("Ok")));
-        EXPECT_EQ(host.Driving(), QStringList{QStringLiteral("Begin")});
-        EXPECT_TRUE(host.Texts(QStringLiteral("Release")).isEmpty());
+        EXPECT_TRUE(host.Driving().isEmpty());
+        EXPECT_FALSE(loaded);
     }
 };
 

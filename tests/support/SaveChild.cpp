@@ -36,29 +36,32 @@ namespace {
 
 using namespace orvex;
 
-class SilentHost : public LoadHost {
+// The windows the core load drives, with nothing on them: no view draws.
+class SilentHost : public LoadProgress, public ShellSwitches {
 public:
-    void BeginProgress() override {}
     void SetStatus(const QString&) override {}
     void AppendLog(const QString&) override {}
     void ShowOk() override {}
+    void SetSaveEnabled(bool) override {}
+    void SetUndoEnabled(bool) override {}
     void EnableAll() override {}
-    void SetReleaseLabel(const QString&) override {}
     void SwitchTabsOn() override {}
-    void SetTitle(const QString&) override {}
-    void RunView(View) override {}
 };
 
 bool Load(const QString& exePath, FileSet& files) {
-    UndoStack undo;
-    bool unitSelected = false;
-    bool facilitySelected = false;
+    SilentHost host;
+    Editor editor(host);
+    for (std::size_t i = 0; i < kViewCount; ++i) {
+        editor.views.Set(static_cast<View>(i), [] {});
+    }
     test::ScriptedDialogs dialogs;
     dialogs.AnswerFile(exePath);
-    CommonDialog cdlg{QStringLiteral("QEL Executable (qel.exe)|*.exe")};
-    SilentHost host;
-    LoadFiles({files, undo, unitSelected, facilitySelected}, dialogs, cdlg, host);
-    return files.IsComplete();
+    CommonDialog cdlg{QStringLiteral("cdlg"), QStringLiteral("QEL Executable (qel.exe)|*.exe")};
+    if (!LoadFiles(editor, dialogs, cdlg, host)) {
+        return false;
+    }
+    files = editor.files;
+    return true;
 }
 
 void ChangeEveryImage(FileSet& files) {

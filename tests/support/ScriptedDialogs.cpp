@@ -4,7 +4,7 @@ namespace orvex::test {
 
 QString ScriptedDialogs::InputBox(const QString& prompt, const QString& title,
                                   const QString& defaultText) {
-    asked.push_back({Asked::Kind::Input, prompt, title, defaultText});
+    asked.push_back({Asked::Kind::Input, prompt, title, defaultText, Buttons::Ok, {}});
     if (inputs_.empty()) {
         return {};
     }
@@ -15,7 +15,7 @@ QString ScriptedDialogs::InputBox(const QString& prompt, const QString& title,
 
 Dialogs::Answer ScriptedDialogs::MessageBox(const QString& text, const QString& title,
                                             Buttons buttons) {
-    asked.push_back({Asked::Kind::Message, text, title, {}, buttons});
+    asked.push_back({Asked::Kind::Message, text, title, {}, buttons, {}});
     if (messages_.empty()) {
         return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
     }
@@ -24,13 +24,15 @@ Dialogs::Answer ScriptedDialogs::MessageBox(const QString& text, const QString& 
     return a;
 }
 
-std::optional<QString> ScriptedDialogs::OpenFile(const QString& filter, const QString& startPath) {
-    asked.push_back({Asked::Kind::Open, filter, startPath, {}});
+std::optional<QString> ScriptedDialogs::OpenFile(const QString& dialog, const QString& filter,
+                                                 const QString& startPath) {
+    asked.push_back({Asked::Kind::Open, filter, startPath, {}, Buttons::Ok, dialog});
     return NextFile();
 }
 
-std::optional<QString> ScriptedDialogs::SaveFile(const QString& filter, const QString& startPath) {
-    asked.push_back({Asked::Kind::Save, filter, startPath, {}});
+std::optional<QString> ScriptedDialogs::SaveFile(const QString& dialog, const QString& filter,
+                                                 const QString& startPath) {
+    asked.push_back({Asked::Kind::Save, filter, startPath, {}, Buttons::Ok, dialog});
     return NextFile();
 }
 

@@ -18,6 +18,7 @@ struct Asked {
     QString title;       // title; start path for file dialogs
     QString defaultText; // input boxes only
     Dialogs::Buttons buttons = Dialogs::Buttons::Ok;
+    QString dialog; // file dialogs only: the common dialog shown (cdlg, cdlg2, ...)
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -33,8 +34,10 @@ public:
     QString InputBox(const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     Answer MessageBox(const QString& text, const QString& title, Buttons buttons) override;
-    std::optional<QString> OpenFile(const QString& filter, const QString& startPath) override;
-    std::optional<QString> SaveFile(const QString& filter, const QString& startPath) override;
+    std::optional<QString> OpenFile(const QString& dialog, const QString& filter,
+                                    const QString& startPath) override;
+    std::optional<QString> SaveFile(const QString& dialog, const QString& filter,
+                                    const QString& startPath) override;
 
     std::vector<Asked> asked;
     std::vector<Asked> Of(Asked::Kind kind) const;

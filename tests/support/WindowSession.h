@@ -1,14 +1,23 @@
 #pragma once
-// A main window under test with scripted dialogs, and lookups of its
-// controls by objectName that stop the test when a control is missing.
+// A main window under test with scripted dialogs, driven as a user drives
+// it: loads through File > "L&oad Files", picks through a combo box's popup
+// list, and finds every control by its objectName.
 #include "editor/shell/frmLoad.h"
 #include "editor/shell/frmMain.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace orvex::test {
 
@@ -18,18 +27,64 @@ template <class D = ScriptedDialogs> struct WindowSession {
 
     // The progress window is a window of its own; it goes with the session.
     ~WindowSession() {
-        delete w->progressWindow();
+        delete w->ProgressWindow();
         w.reset();
     }
 
-    template <class T> T* find(const QString& name) const {
-        T* child = w->findChild<T*>(name);
-        if (!child) {
-            qFatal("no child %s", qPrintable(name));
+    // The control of that name. A missing one fails the running test and
+    // gives a stand-in, so that the rest of the test cannot crash.
+    template <class T> T* Find(const QString& name) const {
+        if (T* child = w->findChild<T*>(name)) {
+            return child;
         }
-        return child;
+        QTest::qFail(qPrintable(QStringLiteral("no control named ") + name), __FILE__, __LINE__);
+        auto* standIn = new T();
+        standIn->setParent(&standIns_);
+        return standIn;
     }
-    QAction* act(const QString& name) const { return find<QAction>(name); }
+    QAction* Act(const QString& name) const { return Find<QAction>(name); }
+
+    // File > "L&oad Files" with the dialog answering path (nullopt: Cancel).
+    void Load(const std::optional<QString>& path) {
+        dlg.AnswerFile(path);
+        Act(QStringLiteral("mnuOpen"))->trigger();
+    }
+    // A load that must succeed, its progress window then closed by its OK button.
+    bool LoadAndClose(const QString& path) {
+        Load(path);
+        frmLoad* progress = w->ProgressWindow();
+        if (!progress ||
+            progress->lblComp->text() != QStringLiteral("All files loaded successfully!")) {
+            QTest::qFail("the load did not succeed", __FILE__, __LINE__);
+            return false;
+        }
+        CloseProgress();
+        return true;
+    }
+    void CloseProgress() const {
+        if (frmLoad* progress = w->ProgressWindow()) {
+            progress->Command1->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Chooses entry index of combo as a user does: the list pops up and the
+    // entry is clicked, which selects it and activates it.
+    static void Pick(QComboBox* combo, int index) {
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        const QModelIndex entry = view->model()->index(index, combo->modelColumn());
+        view->scrollTo(entry);
+        const QPoint at = view->visualRect(entry).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        if (combo->currentIndex() != index) {
+            QTest::qFail("the popup did not pick the entry", __FILE__, __LINE__);
+        }
+    }
+    void Pick(const QString& combo, int index) const { Pick(Find<QComboBox>(combo), index); }
+
+private:
+    mutable QWidget standIns_;
 };
 
 } // namespace orvex::test

@@ -4,10 +4,12 @@
 // show game text.
 #include "editor/base/BaseTab.h"
 #include "editor/files/TextHelpers.h"
-#include "editor/shell/ChoiceCombo.h"
 #include "editor/shell/frmLoad.h"
 #include "editor/shell/frmMain.h"
+#include "editor/widgets/ChoiceCombo.h"
+#include "editor/widgets/EditorTab.h"
 #include "shared/io/FileIo.h"
+#include "shared/ui/TerminalFont.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
@@ -48,17 +50,18 @@ namespace {
 class ProbeDialogs : public ScriptedDialogs {
 public:
     std::function<void()> onOpen;
-    std::optional<QString> OpenFile(const QString& filter, const QString& startPath) override {
+    std::optional<QString> OpenFile(const QString& dialog, const QString& filter,
+                                    const QString& startPath) override {
         if (onOpen) {
             onOpen();
         }
-        return ScriptedDialogs::OpenFile(filter, startPath);
+        return ScriptedDialogs::OpenFile(dialog, filter, startPath);
     }
 };
 
 orvex::synth::Options Release(int version, std::uint32_t seed = 1, bool upperCase = false) {
     orvex::synth::Options o;
-    o.version = static_cast<orvex::GameVersion>(version);
+    o.version = static_cast<orvex::ReleaseId>(version);
     o.seed = seed;
     o.upperCase = upperCase;
     return o;
@@ -79,34 +82,23 @@ const QStringList kAllItems{u"mnuOpen"_s,  u"mnuBack"_s,  u"mnuMaster"_s, u"mnuP
 
 // One main window; the progress window, a top-level window of its own, goes with it.
 struct Session : orvex::test::WindowSession<ProbeDialogs> {
-    QTabWidget* tabs() const { return find<QTabWidget>(u"tabFac"_s); }
-    QPushButton* grid(int k) const { return find<QPushButton>(u"Command%1"_s.arg(k)); }
+    QTabWidget* tabs() const { return Find<QTabWidget>(u"tabFac"_s); }
+    QPushButton* grid(int k) const { return Find<QPushButton>(u"Command%1"_s.arg(k)); }
 
     QLabel* progressLabel(const QString& name) const {
-        return w->progressWindow() ? w->progressWindow()->findChild<QLabel*>(name) : nullptr;
+        return w->ProgressWindow() ? w->ProgressWindow()->findChild<QLabel*>(name) : nullptr;
     }
     QString lblComp() const { return progressLabel(u"lblComp"_s)->text(); }
     QString lblLoad() const { return progressLabel(u"lblLoad"_s)->text(); }
     QPushButton* progressOk() const {
-        return w->progressWindow()->findChild<QPushButton*>(u"Command1"_s);
+        return w->ProgressWindow()->findChild<QPushButton*>(u"Command1"_s);
     }
-    void CloseProgress() const {
-        progressOk()->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void Load(const std::optional<QString>& path) {
-        dlg.AnswerFile(path);
-        act(u"mnuOpen"_s)->trigger();
-    }
-
     // An edit of the executable through the unit tab: Save and Undo on.
     void EditUnit() {
-        auto* cmbUnit = find<orvex::ChoiceCombo>(u"cmbUnit"_s);
-        cmbUnit->setCurrentIndex(3);
-        emit cmbUnit->activated(3);
+        tabs()->setCurrentIndex(3);
+        Pick(u"cmbUnit"_s, 3);
         dlg.AnswerInput(u"200"_s);
-        find<QPushButton>(u"cmdTU"_s)->click();
+        Find<QPushButton>(u"cmdTU"_s)->click();
     }
 
     bool AskedNothing() const {
@@ -121,7 +113,7 @@ QStringList Describe(const Session& s) {
     out << u"tabFac enabled=%1 current=%2"_s.arg(s.tabs()->isEnabled())
                .arg(s.tabs()->currentIndex());
     for (const QString& name : kAllItems) {
-        const QAction* a = s.act(name);
+        const QAction* a = s.Act(name);
         out << u"%1 enabled=%2 checked=%3"_s.arg(name).arg(a->isEnabled()).arg(a->isChecked());
     }
     for (QPushButton* b : s.w->findChildren<QPushButton*>()) {
@@ -152,7 +144,7 @@ bool SameFiles(const orvex::FileSet& a, const orvex::FileSet& b) {
            a.ObDataImage == b.ObDataImage && a.ObDataLoaded == b.ObDataLoaded &&
            a.EnglishImage == b.EnglishImage && a.EnglishLoaded == b.EnglishLoaded &&
            a.English2Image == b.English2Image && a.English2Loaded == b.English2Loaded &&
-           a.gameVersion == b.gameVersion && a.ExePath == b.ExePath && a.GameFolder == b.GameFolder;
+           a.GameVersion == b.GameVersion && a.ExePath == b.ExePath && a.GameFolder == b.GameFolder;
 }
 
 // The state that no open file set leaves: DisableAll's.
@@ -160,22 +152,22 @@ void CheckNothingOpen(const Session& s) {
     QVERIFY(!s.tabs()->isEnabled());
     QCOMPARE(s.tabs()->currentIndex(), 0);
     for (const QString& name : kFileDependent + QStringList{u"mnuSave"_s, u"mnuUndo"_s}) {
-        QVERIFY2(!s.act(name)->isEnabled(), qPrintable(name));
+        QVERIFY2(!s.Act(name)->isEnabled(), qPrintable(name));
     }
     for (const QString& name : kAlwaysOn) {
-        QVERIFY2(s.act(name)->isEnabled(), qPrintable(name));
+        QVERIFY2(s.Act(name)->isEnabled(), qPrintable(name));
     }
-    QVERIFY(s.act(u"mnuBack"_s)->isChecked());
+    QVERIFY(s.Act(u"mnuBack"_s)->isChecked());
     for (int k = 1; k <= 36; ++k) {
         QVERIFY(s.grid(k)->testAttribute(Qt::WA_ForceDisabled));
         QCOMPARE(s.grid(k)->text(), QString());
     }
-    QVERIFY(s.find<QListWidget>(u"lstItems"_s)->testAttribute(Qt::WA_ForceDisabled));
-    QCOMPARE(s.find<QListWidget>(u"lstItems"_s)->count(), 0);
-    QVERIFY(s.find<QComboBox>(u"cmbType"_s)->testAttribute(Qt::WA_ForceDisabled));
-    QVERIFY(s.find<QGroupBox>(u"frmChange"_s)->isHidden());
-    QCOMPARE(s.find<QLabel>(u"lblVer"_s)->text(), QString());
-    QCOMPARE(s.w->editor().undo.Depth(), 0);
+    QVERIFY(s.Find<QListWidget>(u"lstItems"_s)->testAttribute(Qt::WA_ForceDisabled));
+    QCOMPARE(s.Find<QListWidget>(u"lstItems"_s)->count(), 0);
+    QVERIFY(s.Find<QComboBox>(u"cmbType"_s)->testAttribute(Qt::WA_ForceDisabled));
+    QVERIFY(s.Find<QGroupBox>(u"frmChange"_s)->isHidden());
+    QCOMPARE(s.Find<QLabel>(u"lblVer"_s)->text(), QString());
+    QCOMPARE(s.w->EditorState().undo.Depth(), 0);
 }
 
 } // namespace
@@ -198,6 +190,7 @@ private slots:
     void closeFiles_data();
     void closeFiles();
     void exitAsksNothing();
+    void tabsOwnTheirViews();
 };
 
 void MainWindowTest::startState() {
@@ -219,7 +212,7 @@ void MainWindowTest::startState() {
     QCOMPARE(menus, (QStringList{u"mnuFile:&File"_s, u"mnuEdit:Edit"_s, u"mnuHelp:&Help"_s}));
     const auto itemsOf = [&](const QString& menu) {
         QStringList names;
-        for (QAction* a : s.find<QMenu>(menu)->actions()) {
+        for (QAction* a : s.Find<QMenu>(menu)->actions()) {
             names << a->objectName();
         }
         return names;
@@ -232,19 +225,19 @@ void MainWindowTest::startState() {
 
     // The grid buttons all draw in Command1's font: Terminal's stand-in, 6 point, bold.
     const QFont cell = s.grid(1)->font();
-    QCOMPARE(cell.pointSizeF(), 6.0);
+    QCOMPARE(cell, orvex::TerminalFont(6, true));
     QVERIFY(cell.bold());
     for (int k = 2; k <= 36; ++k) {
         QVERIFY2(s.grid(k)->font() == cell, qPrintable(u"Command%1"_s.arg(k)));
     }
 
-    QCOMPARE(s.find<QLabel>(u"lblName"_s)->text(),
+    QCOMPARE(s.Find<QLabel>(u"lblName"_s)->text(),
              u"This is a list of all the default soldier names. Double Click to edit.\n"
              "I suggest using the same sex as the first name already is or you'll have men "
              "with women's names and vice versa."_s);
-    QCOMPARE(s.find<QLabel>(u"lblStringStuff"_s)->text(),
+    QCOMPARE(s.Find<QLabel>(u"lblStringStuff"_s)->text(),
              u"Click on a string to view it's contents.\nDouble click on a string to edit it."_s);
-    QVERIFY(!s.w->progressWindow());
+    QVERIFY(!s.w->ProgressWindow());
     QVERIFY(s.dlg.asked.empty());
 }
 
@@ -282,7 +275,7 @@ void MainWindowTest::menuItems() {
     QFETCH(bool, separator);
     QFETCH(bool, checkable);
     Session s;
-    QAction* a = s.act(name);
+    QAction* a = s.Act(name);
     QCOMPARE(a->isSeparator(), separator);
     if (!separator) {
         QCOMPARE(a->text(), caption);
@@ -302,7 +295,7 @@ void MainWindowTest::menuItems() {
         QVERIFY(!a->isChecked());
         a->trigger();
         QVERIFY(a->isChecked());
-        s.act(u"mnuClose"_s)->trigger();
+        s.Act(u"mnuClose"_s)->trigger();
         QVERIFY(!a->isEnabled());
         QVERIFY(a->isChecked());
     }
@@ -387,7 +380,7 @@ void MainWindowTest::choiceLists() {
     QFETCH(QList<int>, numbers);
     QFETCH(QString, designText);
     Session s;
-    auto* combo = s.find<QComboBox>(name);
+    auto* combo = s.Find<QComboBox>(name);
     QStringList shownTexts;
     QList<int> shownNumbers;
     for (int i = 0; i < combo->count(); ++i) {
@@ -465,23 +458,23 @@ void MainWindowTest::loadSucceeds() {
     QVERIFY(hiddenDuringLoad);
 
     QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + inst.exePath());
-    QCOMPARE(s.find<QLabel>(u"lblVer"_s)->text(), version);
+    QCOMPARE(s.Find<QLabel>(u"lblVer"_s)->text(), version);
     QVERIFY(s.tabs()->isEnabled());
     QCOMPARE(s.tabs()->currentIndex(), 0);
     for (const QString& name : kFileDependent + kAlwaysOn) {
-        QVERIFY2(s.act(name)->isEnabled(), qPrintable(name));
+        QVERIFY2(s.Act(name)->isEnabled(), qPrintable(name));
     }
     // A load switches neither Save nor Undo.
-    QVERIFY(!s.act(u"mnuSave"_s)->isEnabled());
-    QVERIFY(!s.act(u"mnuUndo"_s)->isEnabled());
+    QVERIFY(!s.Act(u"mnuSave"_s)->isEnabled());
+    QVERIFY(!s.Act(u"mnuUndo"_s)->isEnabled());
     for (int k = 1; k <= 36; ++k) {
         QVERIFY(s.grid(k)->isEnabled());
     }
-    QVERIFY(s.find<QListWidget>(u"lstItems"_s)->isEnabled());
-    QVERIFY(s.find<QComboBox>(u"cmbType"_s)->isEnabled());
+    QVERIFY(s.Find<QListWidget>(u"lstItems"_s)->isEnabled());
+    QVERIFY(s.Find<QComboBox>(u"cmbType"_s)->isEnabled());
 
-    const orvex::FileSet& files = s.w->editor().files;
-    QCOMPARE(int(files.gameVersion), release);
+    const orvex::FileSet& files = s.w->EditorState().files;
+    QCOMPARE(int(files.GameVersion), release);
     QCOMPARE(files.ExePath, inst.exePath());
     QVERIFY(files.ExeImage == orvex::test::ReadAll(inst.exePath()));
     QVERIFY(files.ExeLoaded == files.ExeImage);
@@ -491,7 +484,7 @@ void MainWindowTest::loadSucceeds() {
     QVERIFY(!files.EnglishImage.isEmpty() && !files.English2Image.isEmpty());
     QVERIFY(files.EnglishImage != files.English2Image);
 
-    orvex::frmLoad* progress = s.w->progressWindow();
+    orvex::frmLoad* progress = s.w->ProgressWindow();
     QVERIFY(progress);
     QCOMPARE(progress->windowTitle(), u"Loading Files..."_s);
     QVERIFY(progress->isVisible());
@@ -502,7 +495,7 @@ void MainWindowTest::loadSucceeds() {
     QVERIFY(s.AskedNothing());
 
     s.CloseProgress();
-    QVERIFY(!s.w->progressWindow());
+    QVERIFY(!s.w->ProgressWindow());
     // Closing the progress window changes nothing else.
     QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + inst.exePath());
     QVERIFY(s.tabs()->isEnabled());
@@ -612,14 +605,14 @@ void MainWindowTest::loadFailsLeavesWindow() {
     if (openBefore) {
         s.Load(good.exePath());
         s.EditUnit();
-        QVERIFY(s.act(u"mnuSave"_s)->isEnabled());
+        QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
         s.tabs()->setCurrentIndex(3);
         s.CloseProgress();
     }
     const QStringList windowBefore = Describe(s);
-    const orvex::FileSet filesBefore = s.w->editor().files;
-    const int depthBefore = s.w->editor().undo.Depth();
-    const bool unitSelected = s.w->editor().UnitSelected;
+    const orvex::FileSet filesBefore = s.w->EditorState().files;
+    const int depthBefore = s.w->EditorState().undo.Depth();
+    const bool unitSelected = s.w->EditorState().UnitSelected;
     s.dlg.asked.clear();
 
     s.Load(path.isNull() ? std::nullopt : std::optional<QString>(path));
@@ -629,14 +622,14 @@ void MainWindowTest::loadFailsLeavesWindow() {
     QVERIFY(s.progressOk()->isVisible());
     QVERIFY(s.AskedNothing());
     QCOMPARE(Describe(s), windowBefore);
-    QVERIFY(SameFiles(s.w->editor().files, filesBefore));
-    QCOMPARE(int(s.w->editor().undo.Depth()), depthBefore);
-    QCOMPARE(s.w->editor().UnitSelected, unitSelected);
+    QVERIFY(SameFiles(s.w->EditorState().files, filesBefore));
+    QCOMPARE(int(s.w->EditorState().undo.Depth()), depthBefore);
+    QCOMPARE(s.w->EditorState().UnitSelected, unitSelected);
 
     if (openBefore) {
         // Undo still puts back the snapshot of the set that stayed open.
-        s.act(u"mnuUndo"_s)->trigger();
-        QVERIFY(s.w->editor().files.ExeImage == orvex::test::ReadAll(good.exePath()));
+        s.Act(u"mnuUndo"_s)->trigger();
+        QVERIFY(s.w->EditorState().files.ExeImage == orvex::test::ReadAll(good.exePath()));
     }
 }
 
@@ -652,7 +645,7 @@ void MainWindowTest::progressWindowIsReused() {
     std::vector<Seen> seen;
     s.dlg.onOpen = [&] {
         seen.push_back(
-            {s.w->progressWindow(), s.lblComp(), s.lblLoad(), s.progressOk()->isHidden()});
+            {s.w->ProgressWindow(), s.lblComp(), s.lblLoad(), s.progressOk()->isHidden()});
     };
 
     s.Load(inst.exePath()); // a new window
@@ -677,7 +670,7 @@ void MainWindowTest::progressWindowIsReused() {
     QVERIFY(seen[3].okHidden);
     QCOMPARE(seen[1].window, seen[0].window);
     QCOMPARE(seen[2].window, seen[0].window);
-    QCOMPARE(seen[3].window, s.w->progressWindow());
+    QCOMPARE(seen[3].window, s.w->ProgressWindow());
     QVERIFY(s.progressOk()->isVisible());
     QCOMPARE(s.lblLoad(), kLogDone);
 }
@@ -785,7 +778,7 @@ void MainWindowTest::closeFiles() {
     s.CloseProgress();
     if (edited) {
         s.EditUnit();
-        QVERIFY(s.act(u"mnuSave"_s)->isEnabled());
+        QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
     }
     if (saveFails) {
         // A folder where the executable should be written.
@@ -794,11 +787,11 @@ void MainWindowTest::closeFiles() {
     }
     s.tabs()->setCurrentIndex(5);
     const auto disk = inst.Snapshot();
-    const orvex::FileSet files = s.w->editor().files;
+    const orvex::FileSet files = s.w->EditorState().files;
     s.dlg.asked.clear();
 
     s.dlg.AnswerMessage(static_cast<Dialogs::Answer>(answer));
-    s.act(u"mnuClose"_s)->trigger();
+    s.Act(u"mnuClose"_s)->trigger();
 
     const auto asked = s.dlg.Of(Asked::Kind::Message);
     QStringList titles;
@@ -821,18 +814,18 @@ void MainWindowTest::closeFiles() {
         QVERIFY(inst.Snapshot() == disk);
     }
     // Close keeps the images, the paths and the title.
-    QVERIFY(SameFiles(s.w->editor().files, files));
+    QVERIFY(SameFiles(s.w->EditorState().files, files));
     QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + inst.exePath());
     if (closed) {
         CheckNothingOpen(s);
     } else {
         QVERIFY(s.tabs()->isEnabled());
         QCOMPARE(s.tabs()->currentIndex(), 5);
-        QVERIFY(s.act(u"mnuClose"_s)->isEnabled());
-        QVERIFY(s.act(u"mnuSave"_s)->isEnabled());
-        QVERIFY(s.act(u"mnuUndo"_s)->isEnabled());
-        QCOMPARE(s.w->editor().undo.Depth(), 1);
-        QVERIFY(s.find<QPushButton>(u"cmdTU"_s)->isEnabled());
+        QVERIFY(s.Act(u"mnuClose"_s)->isEnabled());
+        QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
+        QVERIFY(s.Act(u"mnuUndo"_s)->isEnabled());
+        QCOMPARE(s.w->EditorState().undo.Depth(), 1);
+        QVERIFY(s.Find<QPushButton>(u"cmdTU"_s)->isEnabled());
     }
 }
 
@@ -843,17 +836,53 @@ void MainWindowTest::exitAsksNothing() {
     s.w->show();
     s.Load(inst.exePath());
     s.EditUnit();
-    QVERIFY(s.act(u"mnuSave"_s)->isEnabled());
+    QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
     const auto disk = inst.Snapshot();
     s.dlg.asked.clear();
 
-    s.act(u"mnuExit"_s)->trigger();
+    s.Act(u"mnuExit"_s)->trigger();
 
     QVERIFY(!s.w->isVisible());
     QVERIFY(s.dlg.asked.empty());
     QVERIFY(inst.Snapshot() == disk);
     // The progress window is a window of its own and stays open.
-    QVERIFY(s.w->progressWindow() && s.w->progressWindow()->isVisible());
+    QVERIFY(s.w->ProgressWindow() && s.w->ProgressWindow()->isVisible());
+}
+
+// Load and Undo run views by name; each tab registers the ones it owns, and a
+// view that no tab draws would be a silent gap.
+void MainWindowTest::tabsOwnTheirViews() {
+    using orvex::View;
+    const QList<QList<View>> owned{
+        {View::ShowRelease}, // Base Editor
+        {},                  // Facility Editor
+        {},                  // Soldier Names
+        {View::UpdateUnit},  // Unit Editor
+        {},                  // Item Editor
+        {},                  // String Editor
+    };
+    // The views whose tabs are still to be built.
+    const QList<View> toCome{View::UpdateBase,        View::UpdateItemsList,
+                             View::UpdateItemNames,   View::ClearItemList,
+                             View::UpdateStringLists, View::ClearStringLists,
+                             View::UpdateFirstNames,  View::UpdateLastNames,
+                             View::UpdateFacility,    View::UpdateItem};
+    Session s;
+    QCOMPARE(qsizetype(s.w->Tabs().size()), owned.size());
+    for (qsizetype i = 0; i < owned.size(); ++i) {
+        orvex::ViewRegistry mine;
+        s.w->Tabs()[static_cast<std::size_t>(i)]->RegisterViews(mine);
+        for (std::size_t v = 0; v < orvex::kViewCount; ++v) {
+            const View view = static_cast<View>(v);
+            QVERIFY2(mine.IsSet(view) == owned[i].contains(view),
+                     qPrintable(s.tabs()->tabText(int(i)) + u": "_s + orvex::ViewName(view)));
+        }
+    }
+    for (std::size_t v = 0; v < orvex::kViewCount; ++v) {
+        const View view = static_cast<View>(v);
+        QVERIFY2(s.w->EditorState().views.IsSet(view) != toCome.contains(view),
+                 qPrintable(orvex::ViewName(view)));
+    }
 }
 
 ORVEX_QTEST_MAIN(MainWindowTest)

@@ -3,10 +3,11 @@
 // shows, which single byte each button writes, the flying option, undo and
 // what Close and a second load leave behind.
 #include "editor/records/UnitTab.h"
-#include "editor/shell/ChoiceCombo.h"
 #include "editor/shell/frmLoad.h"
 #include "editor/shell/frmMain.h"
+#include "editor/widgets/ChoiceCombo.h"
 #include "tests/support/ByteDiff.h"
+#include "tests/support/KnownOffsets.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
@@ -30,17 +31,8 @@ using orvex::test::TempInstall;
 
 namespace {
 
-// Where the unit table starts in each release's executable.
 qsizetype UnitTableAt(int version) {
-    switch (version) {
-    case 1:
-        return 480144;
-    case 2:
-        return 397732;
-    case 4:
-        return 379728;
-    }
-    return -1;
+    return orvex::test::Known(version).unitsAt;
 }
 
 const QString kFirstLine = u"Enter the amount you would like to have."_s;
@@ -79,7 +71,7 @@ constexpr int kFlying = 3;
 
 orvex::synth::Options Release(int version, std::uint32_t seed = 1) {
     orvex::synth::Options o;
-    o.version = static_cast<orvex::GameVersion>(version);
+    o.version = static_cast<orvex::ReleaseId>(version);
     o.seed = seed;
     return o;
 }
@@ -101,29 +93,20 @@ QList<qsizetype> Diff(const QByteArray& a, const QByteArray& b) {
 struct Session : orvex::test::WindowSession<> {
     int version = 0;
 
-    QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
-    orvex::ChoiceCombo* cmbUnit() const { return find<orvex::ChoiceCombo>(u"cmbUnit"_s); }
-    QByteArray& exe() const { return w->editor().files.ExeImage; }
-    int depth() const { return w->editor().undo.Depth(); }
+    QPushButton* button(const QString& name) const { return Find<QPushButton>(name); }
+    orvex::ChoiceCombo* cmbUnit() const { return Find<orvex::ChoiceCombo>(u"cmbUnit"_s); }
+    QByteArray& exe() const { return w->EditorState().files.ExeImage; }
+    int depth() const { return w->EditorState().undo.Depth(); }
 
     // Loads through the menu and closes the progress window with its OK button.
     void Load(const TempInstall& inst, int release) {
         version = release;
-        dlg.AnswerFile(inst.exePath());
-        act(u"mnuOpen"_s)->trigger();
-        orvex::frmLoad* progress = w->progressWindow();
-        QVERIFY(progress);
-        QCOMPARE(progress->findChild<QLabel*>(u"lblComp"_s)->text(),
-                 u"All files loaded successfully!"_s);
-        progress->findChild<QPushButton*>(u"Command1"_s)->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LoadAndClose(inst.exePath());
+        w->tabFac->setCurrentWidget(w->Tab<orvex::UnitTab>());
     }
 
-    // Picks an entry as a user does: the list changes, then it is activated.
-    void Pick(int unit) const {
-        cmbUnit()->setCurrentIndex(unit);
-        emit cmbUnit()->activated(unit);
-    }
+    // Picks a unit through the list's popup, as a user does.
+    void Pick(int unit) const { WindowSession::Pick(cmbUnit(), unit); }
 
     qsizetype At(int unit, int fieldOffset) const {
         return UnitTableAt(version) + 39 * unit + fieldOffset;
@@ -141,8 +124,8 @@ struct Session : orvex::test::WindowSession<> {
             QCOMPARE(button(f.button)->text(), QString::number(Shown(f, Byte(unit, f.offset))));
         }
         const bool flies = Byte(unit, kFlying) == 1;
-        QCOMPARE(find<QRadioButton>(u"optYesU"_s)->isChecked(), flies);
-        QCOMPARE(find<QRadioButton>(u"optNoU"_s)->isChecked(), !flies);
+        QCOMPARE(Find<QRadioButton>(u"optYesU"_s)->isChecked(), flies);
+        QCOMPARE(Find<QRadioButton>(u"optNoU"_s)->isChecked(), !flies);
     }
 };
 
@@ -174,10 +157,10 @@ void UnitTabTest::beforeAnyPick() {
     Session s;
     s.Load(inst, 1);
     // The tab control is on, but nothing of the tab is until a unit is picked.
-    QVERIFY(s.find<QTabWidget>(u"tabFac"_s)->isEnabled());
+    QVERIFY(s.Find<QTabWidget>(u"tabFac"_s)->isEnabled());
     QVERIFY(s.cmbUnit()->isEnabled());
     QCOMPARE(s.cmbUnit()->currentIndex(), -1);
-    QVERIFY(!s.find<QGroupBox>(u"Frame1"_s)->isEnabled());
+    QVERIFY(!s.Find<QGroupBox>(u"Frame1"_s)->isEnabled());
     for (const Field& f : kFields) {
         QVERIFY2(!s.button(f.button)->isEnabled(), qPrintable(f.button));
         QCOMPARE(s.button(f.button)->text(), QString());
@@ -189,16 +172,16 @@ void UnitTabTest::beforeAnyPick() {
 
     // Each button has its label on the tab.
     QStringList labels;
-    for (QLabel* l : s.w->unitTab->findChildren<QLabel*>()) {
+    for (QLabel* l : s.w->Tab<orvex::UnitTab>()->findChildren<QLabel*>()) {
         labels << l->text();
     }
     for (const Field& f : kFields) {
         QVERIFY2(labels.contains(f.label), qPrintable(f.label));
     }
     QVERIFY(labels.contains(u"Unit Name:"_s));
-    QCOMPARE(s.find<QGroupBox>(u"Frame1"_s)->title(), u"Flying Ability?:"_s);
-    QCOMPARE(s.find<QRadioButton>(u"optYesU"_s)->text(), u"Yes"_s);
-    QCOMPARE(s.find<QRadioButton>(u"optNoU"_s)->text(), u"No"_s);
+    QCOMPARE(s.Find<QGroupBox>(u"Frame1"_s)->title(), u"Flying Ability?:"_s);
+    QCOMPARE(s.Find<QRadioButton>(u"optYesU"_s)->text(), u"Yes"_s);
+    QCOMPARE(s.Find<QRadioButton>(u"optNoU"_s)->text(), u"No"_s);
 }
 
 void UnitTabTest::pickShowsRecord_data() {
@@ -224,22 +207,22 @@ void UnitTabTest::pickShowsRecord() {
 
     s.Pick(unit);
 
-    QCOMPARE(s.w->unitTab->UnitRecordOffset(), static_cast<std::size_t>(39 * unit));
-    QVERIFY(s.find<QGroupBox>(u"Frame1"_s)->isEnabled());
-    QVERIFY(s.find<QRadioButton>(u"optYesU"_s)->isEnabled());
-    QVERIFY(s.find<QRadioButton>(u"optNoU"_s)->isEnabled());
+    QCOMPARE(s.w->Tab<orvex::UnitTab>()->UnitRecordOffset(), static_cast<std::size_t>(39 * unit));
+    QVERIFY(s.Find<QGroupBox>(u"Frame1"_s)->isEnabled());
+    QVERIFY(s.Find<QRadioButton>(u"optYesU"_s)->isEnabled());
+    QVERIFY(s.Find<QRadioButton>(u"optNoU"_s)->isEnabled());
     for (const Field& f : kFields) {
         QVERIFY2(s.button(f.button)->isEnabled(), qPrintable(f.button));
     }
     s.CheckShows(unit);
     QCOMPARE(s.exe(), before);
     QCOMPARE(s.depth(), 0);
-    QVERIFY(!s.act(u"mnuSave"_s)->isEnabled());
+    QVERIFY(!s.Act(u"mnuSave"_s)->isEnabled());
     QVERIFY(s.dlg.Of(Asked::Kind::Input).empty() && s.dlg.Of(Asked::Kind::Message).empty());
 
     // The same pick by calling the handler shows the same.
     s.cmbUnit()->setCurrentIndex(32 - unit);
-    s.w->unitTab->cmbUnit_Click();
+    s.w->Tab<orvex::UnitTab>()->cmbUnit_Click();
     s.CheckShows(32 - unit);
 }
 
@@ -292,19 +275,19 @@ void UnitTabTest::valueButtonWritesOneByte() {
     QCOMPARE(s.button(f.button)->text(), QString::number(answer));
     s.CheckShows(unit);
     QCOMPARE(s.depth(), 1);
-    QVERIFY(s.act(u"mnuSave"_s)->isEnabled());
-    QVERIFY(s.act(u"mnuUndo"_s)->isEnabled());
+    QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
+    QVERIFY(s.Act(u"mnuUndo"_s)->isEnabled());
     if (unit == 32 && field == kBravery) {
         // The last byte that the tab ever writes.
         QCOMPARE(s.At(unit, f.offset), UnitTableAt(release) + 1278);
     }
 
-    s.act(u"mnuUndo"_s)->trigger();
+    s.Act(u"mnuUndo"_s)->trigger();
     QCOMPARE(s.exe(), before);
     QCOMPARE(s.button(f.button)->text(), QString::number(shownBefore));
     QCOMPARE(s.depth(), 0);
-    QVERIFY(!s.act(u"mnuUndo"_s)->isEnabled());
-    QVERIFY(s.act(u"mnuSave"_s)->isEnabled());
+    QVERIFY(!s.Act(u"mnuUndo"_s)->isEnabled());
+    QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
 }
 
 void UnitTabTest::bravery_data() {
@@ -355,7 +338,7 @@ void UnitTabTest::bravery() {
     if (codeAfter < 0) {
         QCOMPARE(s.exe(), before);
         QCOMPARE(s.depth(), 0);
-        QVERIFY(!s.act(u"mnuSave"_s)->isEnabled());
+        QVERIFY(!s.Act(u"mnuSave"_s)->isEnabled());
     } else {
         QCOMPARE(int(Diff(before, s.exe()).size()), codeAfter == codeBefore ? 0 : 1);
         QCOMPARE(int(s.Byte(unit, 30)), codeAfter);
@@ -403,15 +386,15 @@ void UnitTabTest::flyingOnDraw() {
 
     s.Pick(unit);
 
-    QCOMPARE(s.find<QRadioButton>(u"optYesU"_s)->isChecked(), yesShown);
-    QCOMPARE(s.find<QRadioButton>(u"optNoU"_s)->isChecked(), !yesShown);
+    QCOMPARE(s.Find<QRadioButton>(u"optYesU"_s)->isChecked(), yesShown);
+    QCOMPARE(s.Find<QRadioButton>(u"optNoU"_s)->isChecked(), !yesShown);
     QCOMPARE(int(s.Byte(unit, kFlying)), byteAfter);
     QCOMPARE(s.depth(), snapshots);
-    QCOMPARE(s.act(u"mnuSave"_s)->isEnabled(), snapshots > 0);
+    QCOMPARE(s.Act(u"mnuSave"_s)->isEnabled(), snapshots > 0);
     if (snapshots > 0) {
         QCOMPARE(Diff(before, s.exe()), QList<qsizetype>{s.At(unit, kFlying)});
         // The snapshot holds the byte as it was before the draw.
-        QCOMPARE(s.w->editor().undo.SnapshotAt(0), before);
+        QCOMPARE(s.w->EditorState().undo.SnapshotAt(0), before);
     } else {
         QCOMPARE(s.exe(), before);
     }
@@ -426,22 +409,22 @@ void UnitTabTest::optionClicks() {
     const int unit = 30;
     s.Poke(unit, kFlying, 1);
     s.Pick(unit);
-    auto* yes = s.find<QRadioButton>(u"optYesU"_s);
-    auto* no = s.find<QRadioButton>(u"optNoU"_s);
+    auto* yes = s.Find<QRadioButton>(u"optYesU"_s);
+    auto* no = s.Find<QRadioButton>(u"optNoU"_s);
     QVERIFY(yes->isChecked());
     const QByteArray flying = s.exe();
 
     yes->click();
     QCOMPARE(s.exe(), flying);
     QCOMPARE(s.depth(), 0);
-    QVERIFY(!s.act(u"mnuSave"_s)->isEnabled());
+    QVERIFY(!s.Act(u"mnuSave"_s)->isEnabled());
 
     no->click();
     QCOMPARE(Diff(flying, s.exe()), QList<qsizetype>{s.At(unit, kFlying)});
     QCOMPARE(int(s.Byte(unit, kFlying)), 0);
     QCOMPARE(s.depth(), 1);
-    QVERIFY(s.act(u"mnuSave"_s)->isEnabled());
-    QVERIFY(s.act(u"mnuUndo"_s)->isEnabled());
+    QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
+    QVERIFY(s.Act(u"mnuUndo"_s)->isEnabled());
 
     no->click();
     QCOMPARE(s.depth(), 1);
@@ -451,7 +434,7 @@ void UnitTabTest::optionClicks() {
     QCOMPARE(s.depth(), 2);
 
     // Undo puts the snapshot back and the redraw selects No again.
-    s.act(u"mnuUndo"_s)->trigger();
+    s.Act(u"mnuUndo"_s)->trigger();
     QCOMPARE(int(s.Byte(unit, kFlying)), 0);
     QVERIFY(no->isChecked());
     QCOMPARE(s.depth(), 1);
@@ -480,7 +463,7 @@ void UnitTabTest::sixEditsFiveUndos() {
         s.Pick(e.unit);
         before.push_back(s.exe());
         if (e.answer.isNull()) {
-            s.find<QRadioButton>(e.control)->click();
+            s.Find<QRadioButton>(e.control)->click();
         } else {
             s.dlg.AnswerInput(e.answer);
             s.button(e.control)->click();
@@ -493,19 +476,19 @@ void UnitTabTest::sixEditsFiveUndos() {
     for (int k = 1; k <= 5; ++k) {
         if (k == 4) {
             // Save turns itself off; Undo leaves it so.
-            s.act(u"mnuSave"_s)->trigger();
-            QVERIFY(!s.act(u"mnuSave"_s)->isEnabled());
+            s.Act(u"mnuSave"_s)->trigger();
+            QVERIFY(!s.Act(u"mnuSave"_s)->isEnabled());
         }
-        s.act(u"mnuUndo"_s)->trigger();
+        s.Act(u"mnuUndo"_s)->trigger();
         QVERIFY2(s.exe() == before[static_cast<std::size_t>(6 - k)],
                  qPrintable(u"after Undo %1"_s.arg(k)));
         QCOMPARE(s.depth(), 5 - k);
-        QCOMPARE(s.act(u"mnuUndo"_s)->isEnabled(), k < 5);
-        QCOMPARE(s.act(u"mnuSave"_s)->isEnabled(), k < 4);
+        QCOMPARE(s.Act(u"mnuUndo"_s)->isEnabled(), k < 5);
+        QCOMPARE(s.Act(u"mnuSave"_s)->isEnabled(), k < 4);
         s.CheckShows(0);
     }
     // The first edit's snapshot was dropped: its write stays.
-    s.act(u"mnuUndo"_s)->trigger();
+    s.Act(u"mnuUndo"_s)->trigger();
     QVERIFY(s.exe() == before[1]);
     QVERIFY(s.exe() != before[0]);
 }
@@ -527,7 +510,7 @@ void UnitTabTest::pushWhileUndoRedraws() {
     const int unit = 11;
     s.Poke(unit, kFlying, 0);
     s.Pick(unit);
-    QVERIFY(s.find<QRadioButton>(u"optNoU"_s)->isChecked());
+    QVERIFY(s.Find<QRadioButton>(u"optNoU"_s)->isChecked());
     // No is already shown, so neither this byte nor the redraws below rewrite it.
     s.Poke(unit, kFlying, 2);
     std::vector<QByteArray> before;
@@ -538,40 +521,40 @@ void UnitTabTest::pushWhileUndoRedraws() {
         QCOMPARE(int(s.Byte(unit, kFlying)), 2);
     }
     before.push_back(s.exe());
-    s.find<QRadioButton>(u"optYesU"_s)->click();
+    s.Find<QRadioButton>(u"optYesU"_s)->click();
     QCOMPARE(int(s.Byte(unit, kFlying)), 1);
     QCOMPARE(s.depth(), depth);
     const QByteArray restored = before.back();
 
-    s.act(u"mnuUndo"_s)->trigger();
+    s.Act(u"mnuUndo"_s)->trigger();
 
     // The handler's write stays in the image, with no snapshot of its own.
     QCOMPARE(Diff(restored, s.exe()), QList<qsizetype>{s.At(unit, kFlying)});
     QCOMPARE(int(s.Byte(unit, kFlying)), 0);
-    QVERIFY(s.find<QRadioButton>(u"optNoU"_s)->isChecked());
+    QVERIFY(s.Find<QRadioButton>(u"optNoU"_s)->isChecked());
     QCOMPARE(s.depth(), depth - 1);
-    QVERIFY(s.act(u"mnuUndo"_s)->isEnabled());
-    QVERIFY(s.act(u"mnuSave"_s)->isEnabled());
+    QVERIFY(s.Act(u"mnuUndo"_s)->isEnabled());
+    QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
     if (depth == 5) {
         // The handler's push shifted the stack: the oldest snapshot is gone and
         // the newest left is the one just restored.
-        QVERIFY(s.w->editor().undo.SnapshotAt(3) == restored);
-        QVERIFY(s.w->editor().undo.SnapshotAt(0) == before[1]);
+        QVERIFY(s.w->EditorState().undo.SnapshotAt(3) == restored);
+        QVERIFY(s.w->EditorState().undo.SnapshotAt(0) == before[1]);
         before.erase(before.begin());
     } else {
-        QVERIFY(s.w->editor().undo.SnapshotAt(0) == before[0]);
+        QVERIFY(s.w->EditorState().undo.SnapshotAt(0) == before[0]);
         before.pop_back();
     }
     // The rest undo in order; with No shown, the byte 2 they restore stays 2.
     while (!before.empty()) {
-        s.act(u"mnuUndo"_s)->trigger();
+        s.Act(u"mnuUndo"_s)->trigger();
         QVERIFY(s.exe() == before.back());
         before.pop_back();
         s.CheckShows(unit);
         QCOMPARE(int(s.Byte(unit, kFlying)), 2);
     }
     QCOMPARE(s.depth(), 0);
-    QVERIFY(!s.act(u"mnuUndo"_s)->isEnabled());
+    QVERIFY(!s.Act(u"mnuUndo"_s)->isEnabled());
 }
 
 void UnitTabTest::closeSwitchesTabOff() {
@@ -581,23 +564,23 @@ void UnitTabTest::closeSwitchesTabOff() {
     s.Load(inst, 1);
     s.Poke(24, kFlying, 1);
     s.Pick(24);
-    QVERIFY(s.find<QRadioButton>(u"optYesU"_s)->isChecked());
+    QVERIFY(s.Find<QRadioButton>(u"optYesU"_s)->isChecked());
     s.dlg.AnswerInput(u"77"_s);
     s.button(u"cmdEnrg"_s)->click();
-    QVERIFY(s.act(u"mnuSave"_s)->isEnabled());
-    s.find<QTabWidget>(u"tabFac"_s)->setCurrentIndex(3);
+    QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
+    s.Find<QTabWidget>(u"tabFac"_s)->setCurrentIndex(3);
 
     s.dlg.AnswerMessage(orvex::Dialogs::Answer::No);
-    s.act(u"mnuClose"_s)->trigger();
+    s.Act(u"mnuClose"_s)->trigger();
 
     QVERIFY(s.dlg.Drained());
     for (const Field& f : kFields) {
         QVERIFY2(!s.button(f.button)->isEnabled(), qPrintable(f.button));
         QCOMPARE(s.button(f.button)->text(), QString());
     }
-    auto* yes = s.find<QRadioButton>(u"optYesU"_s);
-    auto* no = s.find<QRadioButton>(u"optNoU"_s);
-    QVERIFY(!s.find<QGroupBox>(u"Frame1"_s)->isEnabled());
+    auto* yes = s.Find<QRadioButton>(u"optYesU"_s);
+    auto* no = s.Find<QRadioButton>(u"optNoU"_s);
+    QVERIFY(!s.Find<QGroupBox>(u"Frame1"_s)->isEnabled());
     QVERIFY(!yes->isChecked());
     QVERIFY(!no->isChecked());
     // The options keep their own enabled state inside the disabled frame.
@@ -606,7 +589,7 @@ void UnitTabTest::closeSwitchesTabOff() {
     QCOMPARE(s.cmbUnit()->currentIndex(), 24);
     QCOMPARE(s.cmbUnit()->currentText(), u"Tank"_s);
     QVERIFY(!s.cmbUnit()->testAttribute(Qt::WA_ForceDisabled));
-    QCOMPARE(s.find<QTabWidget>(u"tabFac"_s)->currentIndex(), 0);
+    QCOMPARE(s.Find<QTabWidget>(u"tabFac"_s)->currentIndex(), 0);
     // Clearing the options ran no handler: the edit stays in the image.
     QCOMPARE(int(s.Byte(24, 6)), 77);
     QCOMPARE(int(s.Byte(24, kFlying)), 1);
@@ -635,7 +618,7 @@ void UnitTabTest::loadOfOtherReleaseKeepsUnit() {
     s.Load(second, 4);
 
     // Nothing is redrawn until a pick or a write.
-    QVERIFY(!s.w->editor().UnitSelected);
+    QVERIFY(!s.w->EditorState().UnitSelected);
     QCOMPARE(s.cmbUnit()->currentIndex(), unit);
     for (std::size_t i = 0; i < std::size(kFields); ++i) {
         QVERIFY(s.button(kFields[i].button)->isEnabled());
@@ -654,9 +637,9 @@ void UnitTabTest::loadOfOtherReleaseKeepsUnit() {
 
     // A write redraws but picks nothing: Undo leaves the view alone until
     // the next pick.
-    s.act(u"mnuUndo"_s)->trigger();
+    s.Act(u"mnuUndo"_s)->trigger();
     QVERIFY(s.exe() == before);
-    QVERIFY(!s.w->editor().UnitSelected);
+    QVERIFY(!s.w->EditorState().UnitSelected);
     QCOMPARE(s.button(u"cmdTU"_s)->text(), u"200"_s);
     s.Pick(unit);
     s.CheckShows(unit);

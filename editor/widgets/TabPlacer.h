@@ -1,9 +1,11 @@
 #pragma once
 // Tab layouts are given in twips from the tab control's own top left corner,
 // its row of tab headers included; a tab page starts below that row.
-#include "editor/shell/Twips.h"
+#include "shared/ui/Twips.h"
 
 #include <QWidget>
+
+class QTabWidget;
 
 namespace orvex {
 
@@ -16,5 +18,9 @@ struct TabPlacer {
         w->setGeometry(r);
     }
 };
+
+// The placer for the pages of tabs, measured before any page is added: the
+// header row is as tall as one tab of its font, whatever the caption.
+TabPlacer PlacerFor(const QTabWidget* tabs);
 
 } // namespace orvex

@@ -1,21 +1,23 @@
 #pragma once
 // Window layouts are given in twips (1/1440 inch); this turns them into
-// pixels at the screen's logical DPI, and gives the stand-in for Terminal.
-#include <QFont>
+// pixels at the screen's logical DPI.
 #include <QRect>
 #include <QSize>
+#include <Qt>
 
 class QWidget;
 
 namespace orvex {
+
+// The primary screen's logical dots per inch, across or down; 96 without a screen.
+double LogicalDpi(Qt::Orientation orientation);
 
 int Twips(int twips);
 QRect TwipsRect(int left, int top, int width, int height);
 QSize TwipsSize(int width, int height);
 // Places w inside its parent at a twips rectangle.
 void PlaceTwips(QWidget* w, int left, int top, int width, int height);
-
-// The fixed-pitch system font standing in for "Terminal" at the given size.
-QFont TerminalFont(double points, bool bold = false);
+// Centres a top-level window on the primary screen.
+void CentreOnScreen(QWidget* window);
 
 } // namespace orvex

@@ -1,6 +1,6 @@
-#include "editor/shell/ChoiceCombo.h"
+#include "editor/widgets/ChoiceCombo.h"
 
-#include "editor/shell/Twips.h"
+#include "shared/ui/TerminalFont.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -20,7 +20,7 @@ ChoiceCombo::ChoiceCombo(QWidget* parent, const QString& designText)
     setEditText(designText_);
 }
 
-void ChoiceCombo::Fill(const std::vector<Choice>& choices) {
+void ChoiceCombo::Fill(const ChoiceList& choices) {
     const QSignalBlocker block(this);
     for (const Choice& c : choices) {
         addItem(c.text, c.number);

@@ -2,7 +2,7 @@
 // The editable combo boxes of the tabs. The user may type into their text
 // field, but only picking an entry from the list changes anything: Return
 // never selects or inserts an entry, and filling the list selects none.
-#include "editor/files/ChoiceLists.h"
+#include "editor/files/Choice.h"
 
 #include <QComboBox>
 #include <QString>
@@ -14,10 +14,10 @@ namespace orvex {
 class ChoiceCombo : public QComboBox {
     Q_OBJECT
 public:
-    ChoiceCombo(QWidget* parent, const QString& designText);
+    explicit ChoiceCombo(QWidget* parent = nullptr, const QString& designText = {});
 
     // Adds the entries in order, each with its number, and selects none.
-    void Fill(const std::vector<Choice>& choices);
+    void Fill(const ChoiceList& choices);
 
     // The number of the chosen entry, or -1 with none chosen.
     int ChosenNumber() const;

@@ -1,0 +1,21 @@
+#pragma once
+// Option buttons as the editors' views drive them. Setting a radio button
+// from code emits nothing when its state does not change, so a view that
+// selects an option calls the option's handler itself, as a user's click
+// would have run it.
+#include <functional>
+#include <initializer_list>
+
+class QRadioButton;
+
+namespace orvex {
+
+// Selects pick, then runs handler when the draw changed the selection. A
+// draw that leaves the selection as it was runs nothing: that is when a
+// click would have raised no event either.
+void SelectFromView(QRadioButton* pick, const std::function<void()>& handler);
+
+// Clears every option of a group; runs no handler.
+void UnselectAll(std::initializer_list<QRadioButton*> options);
+
+} // namespace orvex
