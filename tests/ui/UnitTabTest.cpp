@@ -187,11 +187,10 @@ void UnitTabTest::beforeAnyPick() {
 void UnitTabTest::pickShowsRecord_data() {
     QTest::addColumn<int>("release");
     QTest::addColumn<int>("unit");
-    for (int release : {1, 2, 4}) {
-        for (int unit : {0, 17, 32}) {
-            QTest::addRow("release %d, unit %d", release, unit) << release << unit;
-        }
-    }
+    // The core tests hold the record table; here each release draws once.
+    QTest::newRow("release 1, unit 0") << 1 << 0;
+    QTest::newRow("release 2, unit 17") << 2 << 17;
+    QTest::newRow("release 4, unit 32") << 4 << 32;
 }
 
 void UnitTabTest::pickShowsRecord() {
@@ -230,13 +229,19 @@ void UnitTabTest::valueButtonWritesOneByte_data() {
     QTest::addColumn<int>("release");
     QTest::addColumn<int>("field");
     QTest::addColumn<int>("unit");
+    // Every button once, the releases and units taking turns: the wiring of
+    // each button to its field. The prompts' matrices are the core tests'.
+    const int releases[] = {1, 2, 4};
     const int units[] = {0, 13, 32};
-    for (int release : {1, 2, 4}) {
-        for (int i = 0; i < static_cast<int>(std::size(kFields)); ++i) {
-            const int unit = units[(i + release) % 3];
-            QTest::addRow("release %d, %s, unit %d", release, qPrintable(kFields[i].button), unit)
-                << release << i << unit;
-        }
+    for (int i = 0; i < static_cast<int>(std::size(kFields)); ++i) {
+        const int release = releases[i % 3];
+        const int unit = units[(i / 3) % 3];
+        QTest::addRow("release %d, %s, unit %d", release, qPrintable(kFields[i].button), unit)
+            << release << i << unit;
+    }
+    // The last byte the tab ever writes, in each release.
+    for (int release : releases) {
+        QTest::addRow("release %d, cmdBrav, unit 32", release) << release << kBravery << 32;
     }
 }
 
@@ -296,12 +301,9 @@ void UnitTabTest::bravery_data() {
     QTest::addColumn<int>("timesAsked");
     QTest::addColumn<int>("codeAfter"); // -1: nothing written
     QTest::addColumn<QString>("caption");
-    QTest::newRow("110 stores 0") << 5 << QStringList{u"110"_s} << 1 << 0 << u"110"_s;
-    QTest::newRow("105 stores 0") << 5 << QStringList{u"105"_s} << 1 << 0 << u"110"_s;
-    QTest::newRow("104 stores 1") << 5 << QStringList{u"104"_s} << 1 << 1 << u"100"_s;
+    // The conversions' matrix is the core tests'; here the button shows and
+    // stores through them.
     QTest::newRow("95 stores 2") << 5 << QStringList{u"95"_s} << 1 << 2 << u"90"_s;
-    QTest::newRow("85 stores 2") << 5 << QStringList{u"85"_s} << 1 << 2 << u"90"_s;
-    QTest::newRow("0 stores 11") << 5 << QStringList{u"0"_s} << 1 << 11 << u"0"_s;
     QTest::newRow("-10 stores 12") << 5 << QStringList{u"-10"_s} << 1 << 12 << u"-10"_s;
     QTest::newRow("111 asked again") << 0 << QStringList{u"111"_s, u"60"_s} << 2 << 5 << u"60"_s;
     QTest::newRow("code 255 shown") << 255 << QStringList{u"50"_s} << 1 << 6 << u"50"_s;
