@@ -1,12 +1,11 @@
 #include "editor/shell/frmLoad.h"
 
+#include "editor/shell/BlackWindow.h"
 #include "shared/ui/Controls.h"
 #include "shared/ui/TerminalFont.h"
 #include "shared/ui/Twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 namespace orvex {
@@ -16,12 +15,7 @@ frmLoad::frmLoad(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFi
     setWindowTitle(QStringLiteral("Loading Files..."));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(TwipsSize(4620, 2205));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    // Button-face colour on black, as the labels are drawn.
-    pal.setColor(QPalette::WindowText, QGuiApplication::palette().color(QPalette::Button));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    PaintBlack(this);
 
     lblComp = MakeLabel(this, QStringLiteral("lblComp"), QString(), TerminalFont(9));
     lblComp->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -2,7 +2,10 @@
 
 #include "editor/files/Loader.h"
 #include "editor/files/Saver.h"
+#include "editor/shell/EditorIcon.h"
 #include "editor/shell/TabTable.h"
+#include "editor/shell/frmAbout.h"
+#include "editor/shell/frmHelp.h"
 #include "editor/shell/frmLoad.h"
 #include "editor/widgets/EditorTab.h"
 #include "shared/ui/TerminalFont.h"
@@ -32,11 +35,25 @@ QAction* AddSeparator(QMenu* menu, const QString& name) {
     return line;
 }
 
+// A window that exists at most once: brought forward as it is while open,
+// else made anew. A closed one is deleted, but only once the event loop
+// runs again, so until then it counts as closed by being hidden.
+template <class W> void ShowOnce(QPointer<W>& window) {
+    if (!window || !window->isVisible()) {
+        window = new W;
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 frmMain::frmMain(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kMainTitle);
+    setWindowIcon(EditorIcon());
     BuildMenus();
     BuildTabs();
     setFixedSize(TwipsSize(14265, 9840) + QSize(0, menuBar()->sizeHint().height()));
@@ -89,6 +106,8 @@ void frmMain::BuildMenus() {
     connect(mnuSave, &QAction::triggered, this, &frmMain::mnuSave_Click);
     connect(mnuMaster, &QAction::triggered, this, &frmMain::mnuMaster_Click);
     connect(mnuClose, &QAction::triggered, this, &frmMain::mnuClose_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(mnuHelpMe, &QAction::triggered, this, &frmMain::mnuHelpMe_Click);
     // Exit asks nothing and writes nothing, like closing the window by its frame.
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 }
@@ -200,6 +219,14 @@ void frmMain::mnuClose_Click() {
     }
     DisableAll();
     editor_.undo.Reset();
+}
+
+void frmMain::mnuAbout_Click() {
+    ShowOnce(frmAbout_);
+}
+
+void frmMain::mnuHelpMe_Click() {
+    ShowOnce(frmHelp_);
 }
 
 void frmMain::SetSaveEnabled(bool enabled) {

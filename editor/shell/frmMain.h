@@ -16,6 +16,8 @@ class QTabWidget;
 namespace orvex {
 
 class EditorTab;
+class frmAbout;
+class frmHelp;
 class frmLoad;
 
 inline const QString kMainTitle = QStringLiteral("Orvex Executable Editor");
@@ -74,6 +76,9 @@ public:
     bool mnuSave_Click();
     void mnuMaster_Click();
     void mnuClose_Click();
+    // Show the About and Help windows, each made only when it is not open.
+    void mnuAbout_Click();
+    void mnuHelpMe_Click();
 
     // ShellSwitches.
     void SetSaveEnabled(bool enabled) override;
@@ -90,6 +95,9 @@ private:
     Editor editor_{*this};
     std::vector<EditorTab*> tabs_;
     QPointer<frmLoad> frmLoad_;
+    // Windows of their own, not children: they outlive this one.
+    QPointer<frmAbout> frmAbout_;
+    QPointer<frmHelp> frmHelp_;
 };
 
 } // namespace orvex
