@@ -1,5 +1,7 @@
 #include "tools/SynthInstall.h"
 
+#include "editor/records/FacilityLayout.h"
+#include "editor/records/ItemLayout.h"
 #include "editor/records/UnitLayout.h"
 #include "shared/io/FileIo.h"
 
@@ -45,6 +47,45 @@ void FillUnits(QByteArray& exe, std::size_t at, Rng& rng) {
     }
 }
 
+// Facility records: byte 12 one of its row's pair, 16-bit fields in the
+// prompt's range, bytes in their limits; the other bytes stay random.
+void FillFacilities(QByteArray& exe, std::size_t at, Rng& rng) {
+    for (std::size_t r = 0; r < kFacilityCount; ++r) {
+        char* record = exe.data() + at + r * kFacilityRecordLength;
+        const StandardBuildPair pair = StandardBuildValues[r];
+        record[kStandardBuildOffset] = static_cast<char>(rng.Below(2) ? pair.yes : pair.no);
+        for (const ValueField& f : kFacilityByteFields) {
+            record[f.offset] = static_cast<char>(Plausible(f, rng));
+        }
+        for (const WordField& f : kFacilityWordFields) {
+            const int value = rng.Below(kLimit16Bit + 1);
+            record[f.loOffset] = static_cast<char>(value % 256);
+            record[f.hiOffset] = static_cast<char>(value / 256);
+        }
+    }
+}
+
+// Item records: names of printable characters padded with 0x00, every
+// option byte one of its group's values, values in their limits.
+void FillItems(QByteArray& obdata, Rng& rng) {
+    for (std::size_t n = 0; n < kItemCount; ++n) {
+        char* record = obdata.data() + n * kItemRecordLength;
+        const int length = 1 + rng.Below(static_cast<int>(kItemNameLength));
+        for (std::size_t k = 0; k < kItemNameLength; ++k) {
+            record[k] =
+                static_cast<char>(static_cast<int>(k) < length ? 0x20 + rng.Below(0x5F) : 0);
+        }
+        for (const ValueField& f : kItemFields) {
+            record[f.offset] = static_cast<char>(Plausible(f, rng));
+        }
+        for (const ItemOptionGroup& g : kItemOptionGroups) {
+            const auto pick =
+                static_cast<std::size_t>(rng.Below(static_cast<int>(g.options.size())));
+            record[g.offset] = static_cast<char>(g.options[pick].value);
+        }
+    }
+}
+
 } // namespace
 
 QByteArray RandomBytes(qsizetype length, std::uint32_t seed) {
@@ -60,11 +101,16 @@ QByteArray MakeExe(ReleaseId version, std::uint32_t seed) {
     QByteArray exe = RandomBytes(static_cast<qsizetype>(ExeLength(version)), seed);
     Rng rng(seed ^ 0xA5A5A5A5u);
     FillUnits(exe, RegionOffset(version, Region::D), rng);
+    Rng facilities(seed ^ 0xFAC1FAC1u);
+    FillFacilities(exe, RegionOffset(version, Region::B), facilities);
     return exe;
 }
 
 QByteArray MakeObData(std::uint32_t seed) {
-    return RandomBytes(4320, seed ^ 0x0B0B0B0Bu);
+    QByteArray obdata = RandomBytes(static_cast<qsizetype>(kObDataLength), seed ^ 0x0B0B0B0Bu);
+    Rng rng(seed ^ 0x17E317E3u);
+    FillItems(obdata, rng);
+    return obdata;
 }
 
 QByteArray MakeStringFile(int count, std::uint32_t seed) {

@@ -18,7 +18,7 @@ void SelectFromView(QRadioButton* pick, const std::function<void()>& handler) {
     }
 }
 
-void UnselectAll(std::initializer_list<QRadioButton*> options) {
+void UnselectAll(std::span<QRadioButton* const> options) {
     for (QRadioButton* r : options) {
         const QSignalBlocker block(r);
         r->setAutoExclusive(false);

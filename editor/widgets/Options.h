@@ -5,6 +5,7 @@
 // would have run it.
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 class QRadioButton;
 
@@ -16,6 +17,9 @@ namespace orvex {
 void SelectFromView(QRadioButton* pick, const std::function<void()>& handler);
 
 // Clears every option of a group; runs no handler.
-void UnselectAll(std::initializer_list<QRadioButton*> options);
+void UnselectAll(std::span<QRadioButton* const> options);
+inline void UnselectAll(std::initializer_list<QRadioButton*> options) {
+    UnselectAll(std::span<QRadioButton* const>(options.begin(), options.size()));
+}
 
 } // namespace orvex

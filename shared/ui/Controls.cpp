@@ -22,6 +22,10 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& tex
     return button;
 }
 
+QString ButtonText(const QString& text) {
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 LabelledButton MakeLabelledButton(QWidget* parent, const QString& buttonName, const QString& label,
                                   const QFont& font) {
     return {MakeLabel(parent, QString(), label, font), MakeButton(parent, buttonName, {}, font)};

@@ -15,6 +15,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text,
                         const QFont& font);
 
+// The caption that shows text on a button as it stands: each '&' doubled,
+// since a button takes a single one as the mark of its access key.
+QString ButtonText(const QString& text);
+
 // A value button with its caption label at its left.
 struct LabelledButton {
     QLabel* label;

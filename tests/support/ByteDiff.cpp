@@ -15,4 +15,12 @@ std::vector<std::size_t> DiffOffsets(const QByteArray& a, const QByteArray& b) {
     return out;
 }
 
+QList<qsizetype> DiffList(const QByteArray& a, const QByteArray& b) {
+    QList<qsizetype> out;
+    for (std::size_t at : DiffOffsets(a, b)) {
+        out.append(static_cast<qsizetype>(at));
+    }
+    return out;
+}
+
 } // namespace orvex::test

@@ -27,6 +27,13 @@ std::map<QString, QByteArray> TempInstall::Snapshot() const {
     return files;
 }
 
+synth::Options ReleaseOptions(int version, std::uint32_t seed) {
+    synth::Options o;
+    o.version = static_cast<ReleaseId>(version);
+    o.seed = seed;
+    return o;
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {

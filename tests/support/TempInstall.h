@@ -29,6 +29,9 @@ private:
     std::optional<synth::Installation> inst_;
 };
 
+// The options of an installation of a release made from seed.
+synth::Options ReleaseOptions(int version, std::uint32_t seed = 1);
+
 // The whole file, or an empty array with a failure marked in the test.
 QByteArray ReadAll(const QString& path);
 

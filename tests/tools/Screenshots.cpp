@@ -1,13 +1,17 @@
 // screenshots OUTDIR: draws the main window over a synthetic installation of
 // release 1, one PNG a tab, for looking at layouts without clicking through
 // them. Not a test; run it under Xvfb or with QT_QPA_PLATFORM=offscreen.
+#include "editor/records/FacilityTab.h"
+#include "editor/records/ItemTab.h"
 #include "editor/shell/frmMain.h"
+#include "editor/widgets/ChoiceCombo.h"
 #include "editor/widgets/EditorTab.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTextStream>
@@ -26,6 +30,13 @@ int main(int argc, char* argv[]) {
     window.show();
     dialogs.AnswerFile(install.exePath());
     window.mnuOpen_Click();
+    // A record chosen on the tabs that show one.
+    auto* facility = window.Tab<orvex::FacilityTab>();
+    facility->cmbType->setCurrentIndex(11);
+    facility->cmbType_Click();
+    auto* item = window.Tab<orvex::ItemTab>();
+    item->lstItem->setCurrentRow(3);
+    item->lstItem_DblClick();
     for (int i = 0; i < window.tabFac->count(); ++i) {
         window.tabFac->setCurrentIndex(i);
         QApplication::processEvents();

@@ -853,20 +853,20 @@ void MainWindowTest::exitAsksNothing() {
 // view that no tab draws would be a silent gap.
 void MainWindowTest::tabsOwnTheirViews() {
     using orvex::View;
+    const QList<View> facility{View::UpdateFacility};
+    const QList<View> item{View::UpdateItem, View::UpdateItemNames, View::ClearItemList};
     const QList<QList<View>> owned{
         {View::ShowRelease}, // Base Editor
-        {},                  // Facility Editor
+        facility,            // Facility Editor
         {},                  // Soldier Names
         {View::UpdateUnit},  // Unit Editor
-        {},                  // Item Editor
+        item,                // Item Editor
         {},                  // String Editor
     };
     // The views whose tabs are still to be built.
     const QList<View> toCome{View::UpdateBase,        View::UpdateItemsList,
-                             View::UpdateItemNames,   View::ClearItemList,
                              View::UpdateStringLists, View::ClearStringLists,
-                             View::UpdateFirstNames,  View::UpdateLastNames,
-                             View::UpdateFacility,    View::UpdateItem};
+                             View::UpdateFirstNames,  View::UpdateLastNames};
     Session s;
     QCOMPARE(qsizetype(s.w->Tabs().size()), owned.size());
     for (qsizetype i = 0; i < owned.size(); ++i) {
