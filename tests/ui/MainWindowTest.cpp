@@ -853,17 +853,18 @@ void MainWindowTest::exitAsksNothing() {
 // view that no tab draws would be a silent gap.
 void MainWindowTest::tabsOwnTheirViews() {
     using orvex::View;
+    // clang-format off
     const QList<QList<View>> owned{
-        {View::ShowRelease}, // Base Editor
+        {View::ShowRelease, View::UpdateBase, View::UpdateItemsList}, // Base Editor
         {},                  // Facility Editor
         {},                  // Soldier Names
         {View::UpdateUnit},  // Unit Editor
         {},                  // Item Editor
         {},                  // String Editor
     };
+    // clang-format on
     // The views whose tabs are still to be built.
-    const QList<View> toCome{View::UpdateBase,        View::UpdateItemsList,
-                             View::UpdateItemNames,   View::ClearItemList,
+    const QList<View> toCome{View::UpdateItemNames,   View::ClearItemList,
                              View::UpdateStringLists, View::ClearStringLists,
                              View::UpdateFirstNames,  View::UpdateLastNames,
                              View::UpdateFacility,    View::UpdateItem};
