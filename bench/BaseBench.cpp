@@ -19,12 +19,9 @@ using orvex::frmMain;
 using orvex::test::ScriptedDialogs;
 using orvex::test::TempInstall;
 
+// A synthetic installation of release 1.
 TempInstall& Release1() {
-    static TempInstall inst([] {
-        orvex::synth::Options o;
-        o.version = 1;
-        return o;
-    }());
+    static TempInstall inst;
     return inst;
 }
 
