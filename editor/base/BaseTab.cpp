@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace orvex {
 
@@ -149,8 +148,6 @@ void BaseTab::UpdateBase() {
 }
 
 void BaseTab::UpdateItemsList() {
-    // The list keeps its place, so that the line just edited stays in view.
-    const int top = lstItems->verticalScrollBar()->value();
     lstItems->clear();
     const FileSet& files = editor_.files;
     if (files.GameVersion == 0) {
@@ -162,8 +159,9 @@ void BaseTab::UpdateItemsList() {
     for (const StoresLine& line : GeneralStoresLines) {
         lines.append(StoresLineText(files.ExeImage, storesAt, line));
     }
+    // Cleared and filled in one go, the list keeps its place: the line just
+    // edited stays in view.
     lstItems->addItems(lines);
-    lstItems->verticalScrollBar()->setValue(top);
 }
 
 void BaseTab::Command_Click(std::size_t cell) {

@@ -22,7 +22,6 @@
 #include <QListWidget>
 #include <QObject>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
 
 using namespace Qt::StringLiterals;
@@ -527,6 +526,8 @@ void BaseTabTest::everyLineEditsItsOwnBytes() {
                  qPrintable(s.list()->item(k)->text()));
         QCOMPARE(s.list()->count(), 84);
         QCOMPARE(s.SelectedLine(), -1);
+        // The rebuilt list keeps its place: the line edited is still in view.
+        QVERIFY(s.list()->viewport()->rect().contains(s.list()->visualItemRect(s.list()->item(k))));
         QCOMPARE(s.depth(), std::min(k + 1, 5));
         QVERIFY(s.w->EditorState().undo.SnapshotAt(static_cast<std::uint16_t>(s.depth() - 1)) ==
                 before);
