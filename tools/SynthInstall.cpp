@@ -2,6 +2,8 @@
 
 #include "editor/records/FacilityLayout.h"
 #include "editor/records/ItemLayout.h"
+#include "editor/base/BaseLayout.h"
+#include "editor/base/StoresLayout.h"
 #include "editor/records/UnitLayout.h"
 #include "shared/io/FileIo.h"
 
@@ -86,6 +88,34 @@ void FillItems(QByteArray& obdata, Rng& rng) {
     }
 }
 
+// The starting base: every cell a code and a day count from the chooser's
+// lists, an empty cell with 255 days as Apply writes it; the stores with
+// amounts their prompts accept on the lines that the list shows. The unused
+// slots and the bytes after the record stay random.
+void FillBase(QByteArray& exe, std::size_t at, Rng& rng) {
+    const ChoiceList types = FacilityChoices();
+    const ChoiceList days = DaysChoices();
+    for (std::size_t c = 0; c < kBaseCells; ++c) {
+        const auto type = static_cast<std::uint8_t>(
+            types[static_cast<std::size_t>(rng.Below(static_cast<int>(types.size())))].number);
+        const auto left = static_cast<std::uint8_t>(
+            days[static_cast<std::size_t>(rng.Below(static_cast<int>(days.size())))].number);
+        exe[static_cast<qsizetype>(at + c)] = static_cast<char>(type);
+        exe[static_cast<qsizetype>(at + kBaseDaysOffset + c)] =
+            static_cast<char>(type == kEmptyCell ? kEmptyCell : left);
+    }
+    char* stores = exe.data() + at + kStoresOffset;
+    for (const StoresLine& line : GeneralStoresLines) {
+        if (line.width == StoresWidth::Byte) {
+            stores[line.place] = static_cast<char>(rng.Below(kPeopleLimit + 1));
+            continue;
+        }
+        const int amount = rng.Below(kLimit16Bit + 1);
+        stores[SlotLoOffset(line.place)] = static_cast<char>(amount % 256);
+        stores[SlotHiOffset(line.place)] = static_cast<char>(amount / 256);
+    }
+}
+
 } // namespace
 
 QByteArray RandomBytes(qsizetype length, std::uint32_t seed) {
@@ -103,6 +133,8 @@ QByteArray MakeExe(ReleaseId version, std::uint32_t seed) {
     FillUnits(exe, RegionOffset(version, Region::D), rng);
     Rng facilities(seed ^ 0xFAC1FAC1u);
     FillFacilities(exe, RegionOffset(version, Region::B), facilities);
+    Rng baseRng(seed ^ 0x3C3C3C3Cu);
+    FillBase(exe, RegionOffset(version, Region::A), baseRng);
     return exe;
 }
 

@@ -1,6 +1,9 @@
 #include "editor/base/BaseTab.h"
 
 #include "editor/base/BaseLayout.h"
+#include "editor/base/CellButton.h"
+#include "editor/base/StoresLayout.h"
+#include "editor/records/ValuePrompts.h"
 #include "editor/widgets/ChoiceCombo.h"
 #include "shared/ui/Controls.h"
 #include "shared/ui/TerminalFont.h"
@@ -12,12 +15,24 @@
 
 namespace orvex {
 
+namespace {
+
+// Shows text in a chooser list's field and marks the entry that reads the
+// same, if any. Runs no choice handler: only a user's pick is a choice.
+void ShowInChooser(ChoiceCombo* combo, const QString& text) {
+    combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    combo->setEditText(text);
+}
+
+} // namespace
+
 BaseTab::BaseTab(const TabContext& context) : EditorTab(context) {
     const QFont font = TerminalFont(9);
     for (int k = 1; k <= 36; ++k) {
-        auto* b = new QPushButton(this);
+        auto* b = new CellButton(this);
         b->setObjectName(QStringLiteral("Command%1").arg(k));
         place_(b, 120 + 1440 * ((k - 1) / 6), 1020 + 1440 * ((k - 1) % 6), 1335, 1335);
+        connect(b, &QPushButton::clicked, this, [this, k] { Command_Click(CellOfButton(k)); });
         Command[static_cast<std::size_t>(k - 1)] = b;
     }
     // Only the first half carries the cell font by design; the window's load
@@ -42,6 +57,7 @@ BaseTab::BaseTab(const TabContext& context) : EditorTab(context) {
     lstItems->setToolTip(QStringLiteral("A list of every item at the starting base."));
     lstItems->setFont(font);
     place_(lstItems, 9840, 3900, 3855, 2580);
+    connect(lstItems, &QListWidget::itemDoubleClicked, this, [this] { lstItems_DblClick(); });
 
     Label2 = MakeLabel(this, QStringLiteral("Label2"),
                        QStringLiteral("Click on an item to edit the amount a player starts with."),
@@ -74,6 +90,11 @@ BaseTab::BaseTab(const TabContext& context) : EditorTab(context) {
 
     cmdCancel = MakeButton(frmChange, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), font);
     PlaceTwips(cmdCancel, 4080, 960, 1215, 495);
+
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Combo2, &QComboBox::activated, this, [this] { Combo2_Click(); });
+    connect(cmdApply, &QPushButton::clicked, this, [this] { cmdApply_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
     lblVer = MakeLabel(this, QStringLiteral("lblVer"), QString(), font);
     place_(lblVer, 8760, 9360, 5415, 255);
@@ -110,6 +131,120 @@ void BaseTab::RegisterViews(ViewRegistry& views) {
     views.Set(View::ShowRelease, [this] {
         lblVer->setText(QString::fromLatin1(ReleaseText(editor_.files.GameVersion)));
     });
+    views.Set(View::UpdateBase, [this] { UpdateBase(); });
+    views.Set(View::UpdateItemsList, [this] { UpdateItemsList(); });
+}
+
+void BaseTab::UpdateBase() {
+    const FileSet& files = editor_.files;
+    if (files.GameVersion == 0) {
+        return;
+    }
+    const std::size_t baseAt = BaseLayoutAt(files.GameVersion);
+    for (int k = 1; k <= 36; ++k) {
+        Command[static_cast<std::size_t>(k - 1)]->setText(
+            CellCaption(ReadCell(files.ExeImage, baseAt, CellOfButton(k))));
+    }
+}
+
+void BaseTab::UpdateItemsList() {
+    lstItems->clear();
+    const FileSet& files = editor_.files;
+    if (files.GameVersion == 0) {
+        return;
+    }
+    const std::size_t storesAt = StoresAt(files.GameVersion);
+    QStringList lines;
+    lines.reserve(GeneralStoresLines.size());
+    for (const StoresLine& line : GeneralStoresLines) {
+        lines.append(StoresLineText(files.ExeImage, storesAt, line));
+    }
+    // Cleared and filled in one go, the list keeps its place: the line just
+    // edited stays in view.
+    lstItems->addItems(lines);
+}
+
+void BaseTab::Command_Click(std::size_t cell) {
+    const FileSet& files = editor_.files;
+    if (files.GameVersion == 0) {
+        return;
+    }
+    CellTypeIndex_ = BaseLayoutAt(files.GameVersion) + cell;
+    CellDaysIndex_ = CellTypeIndex_ + kBaseDaysOffset;
+    const BaseCell stored = ReadCell(files.ExeImage, BaseLayoutAt(files.GameVersion), cell);
+    ChosenFacility_ = stored.type;
+    ChosenDays_ = stored.days;
+    frmChange->show();
+    const QString name = ChooserFacilityText(stored.type);
+    frmChange->setTitle(name);
+    ShowInChooser(Combo1, name);
+    ShowInChooser(Combo2, ChooserDaysText(stored.days));
+}
+
+void BaseTab::Combo1_Click() {
+    if (const int number = Combo1->ChosenNumber(); number >= 0) {
+        ChosenFacility_ = number;
+    }
+}
+
+void BaseTab::Combo2_Click() {
+    if (const int number = Combo2->ChosenNumber(); number >= 0) {
+        ChosenDays_ = number;
+    }
+}
+
+void BaseTab::cmdApply_Click() {
+    if (ChosenFacility_ == kEmptyCell) {
+        ChosenDays_ = kEmptyCell;
+    }
+    editor_.PushUndo(FileId::Exe);
+    QByteArray& exe = editor_.files.ExeImage;
+    WriteByte(exe, CellTypeIndex_, static_cast<std::uint8_t>(ChosenFacility_));
+    WriteByte(exe, CellDaysIndex_, static_cast<std::uint8_t>(ChosenDays_));
+    UpdateBase();
+    frmChange->hide();
+    // Selecting from code emits nothing when the entry is already selected,
+    // so the handlers run here, as a pick of the first entries would run them.
+    for (ChoiceCombo* combo : {Combo1, Combo2}) {
+        combo->setCurrentIndex(0);
+        combo->setEditText(combo->itemText(0));
+    }
+    Combo1_Click();
+    Combo2_Click();
+    editor_.switches.SetSaveEnabled(true);
+}
+
+void BaseTab::cmdCancel_Click() {
+    frmChange->hide();
+}
+
+int BaseTab::SelectedLine() const {
+    const QList<QListWidgetItem*> selected = lstItems->selectedItems();
+    return selected.isEmpty() ? -1 : lstItems->row(selected.front());
+}
+
+void BaseTab::lstItems_DblClick() {
+    const FileSet& files = editor_.files;
+    if (files.GameVersion == 0) {
+        return;
+    }
+    const std::size_t storesAt = StoresAt(files.GameVersion);
+    const auto showList = [this] {
+        emit ShowRequested();
+        UpdateItemsList();
+    };
+    const int line = SelectedLine();
+    if (line >= 0 && static_cast<std::size_t>(line) < GeneralStoresLines.size()) {
+        const StoresLine& l = GeneralStoresLines[static_cast<std::size_t>(line)];
+        if (l.width == StoresWidth::Byte) {
+            // Cancel leaves the list as it is, its line still selected.
+            ChangeByteAmount(editor_, dialogs_, PeopleField(l), storesAt, showList);
+            return;
+        }
+        ChangeStoresAmount(editor_, dialogs_, storesAt + SlotHiOffset(l.place),
+                           storesAt + SlotLoOffset(l.place));
+    }
+    showList();
 }
 
 } // namespace orvex

@@ -3,16 +3,20 @@
 // them. Not a test; run it under Xvfb or with QT_QPA_PLATFORM=offscreen.
 #include "editor/records/FacilityTab.h"
 #include "editor/records/ItemTab.h"
+#include "editor/base/BaseLayout.h"
+#include "editor/base/BaseTab.h"
 #include "editor/shell/frmMain.h"
 #include "editor/widgets/ChoiceCombo.h"
 #include "editor/widgets/EditorTab.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextStream>
 
@@ -42,6 +46,26 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         const QString name = window.tabFac->tabText(i).remove(QLatin1Char(' '));
         window.grab().save(QDir(out).filePath(QStringLiteral("%1-%2.png").arg(i).arg(name)));
+    }
+    // The base grid's chooser open on a cell with the longest name, and each
+    // of its lists popped up.
+    auto* base = window.Tab<orvex::BaseTab>();
+    window.tabFac->setCurrentWidget(base);
+    const std::size_t cell = orvex::CellOfButton(20);
+    QByteArray& exe = window.EditorState().files.ExeImage;
+    const std::size_t at = orvex::BaseLayoutAt(window.EditorState().files.GameVersion) + cell;
+    exe[static_cast<qsizetype>(at)] = 19;
+    exe[static_cast<qsizetype>(at + orvex::kBaseDaysOffset)] = 46;
+    base->UpdateBase();
+    base->Command[19]->click();
+    QApplication::processEvents();
+    window.grab().save(QDir(out).filePath(QStringLiteral("0-BaseEditor-chooser.png")));
+    for (orvex::ChoiceCombo* combo : {base->Combo1, base->Combo2}) {
+        combo->showPopup();
+        QApplication::processEvents();
+        combo->view()->window()->grab().save(
+            QDir(out).filePath(QStringLiteral("0-BaseEditor-%1.png").arg(combo->objectName())));
+        combo->hidePopup();
     }
     return 0;
 }

@@ -855,16 +855,18 @@ void MainWindowTest::tabsOwnTheirViews() {
     using orvex::View;
     const QList<View> facility{View::UpdateFacility};
     const QList<View> item{View::UpdateItem, View::UpdateItemNames, View::ClearItemList};
+    // clang-format off
     const QList<QList<View>> owned{
-        {View::ShowRelease}, // Base Editor
+        {View::ShowRelease, View::UpdateBase, View::UpdateItemsList}, // Base Editor
         facility,            // Facility Editor
         {},                  // Soldier Names
         {View::UpdateUnit},  // Unit Editor
         item,                // Item Editor
         {},                  // String Editor
     };
+    // clang-format on
     // The views whose tabs are still to be built.
-    const QList<View> toCome{View::UpdateBase,        View::UpdateItemsList,
+    const QList<View> toCome{
                              View::UpdateStringLists, View::ClearStringLists,
                              View::UpdateFirstNames,  View::UpdateLastNames};
     Session s;
