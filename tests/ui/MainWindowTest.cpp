@@ -856,17 +856,18 @@ void MainWindowTest::tabsOwnTheirViews() {
     const QList<QList<View>> owned{
         {View::ShowRelease}, // Base Editor
         {},                  // Facility Editor
-        {},                  // Soldier Names
-        {View::UpdateUnit},  // Unit Editor
-        {},                  // Item Editor
-        {},                  // String Editor
+        // Soldier Names
+        {View::UpdateFirstNames, View::UpdateLastNames},
+        {View::UpdateUnit}, // Unit Editor
+        {},                 // Item Editor
+        // String Editor
+        {View::UpdateStringLists, View::ClearStringLists},
     };
     // The views whose tabs are still to be built.
-    const QList<View> toCome{View::UpdateBase,        View::UpdateItemsList,
-                             View::UpdateItemNames,   View::ClearItemList,
-                             View::UpdateStringLists, View::ClearStringLists,
-                             View::UpdateFirstNames,  View::UpdateLastNames,
-                             View::UpdateFacility,    View::UpdateItem};
+    const QList<View> toCome{
+        View::UpdateBase,    View::UpdateItemsList, View::UpdateItemNames,
+        View::ClearItemList, View::UpdateFacility,  View::UpdateItem,
+    };
     Session s;
     QCOMPARE(qsizetype(s.w->Tabs().size()), owned.size());
     for (qsizetype i = 0; i < owned.size(); ++i) {
