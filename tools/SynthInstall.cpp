@@ -1,5 +1,6 @@
 #include "tools/SynthInstall.h"
 
+#include "editor/records/NamesLayout.h"
 #include "editor/records/UnitLayout.h"
 #include "shared/io/FileIo.h"
 
@@ -45,6 +46,22 @@ void FillUnits(QByteArray& exe, std::size_t at, Rng& rng) {
     }
 }
 
+// Every soldier name entry holds a printable name padded with 0x00 to the
+// entry's end: a capital, then small letters, now and then a blank.
+void FillNames(QByteArray& exe, ReleaseId version, Rng& rng) {
+    for (const NameTable* table : kNameTables) {
+        for (int k = 0; k < static_cast<int>(kNameCount); ++k) {
+            const int length = 2 + rng.Below(static_cast<int>(table->field.limit) - 1);
+            QByteArray name;
+            for (int i = 0; i < length; ++i) {
+                const bool blank = i > 1 && i < length - 2 && rng.Below(12) == 0;
+                name.append(blank ? ' ' : static_cast<char>((i == 0 ? 'A' : 'a') + rng.Below(26)));
+            }
+            WriteNameField(exe, table->field, *NameEntryAt(version, *table, k), name);
+        }
+    }
+}
+
 } // namespace
 
 QByteArray RandomBytes(qsizetype length, std::uint32_t seed) {
@@ -60,6 +77,8 @@ QByteArray MakeExe(ReleaseId version, std::uint32_t seed) {
     QByteArray exe = RandomBytes(static_cast<qsizetype>(ExeLength(version)), seed);
     Rng rng(seed ^ 0xA5A5A5A5u);
     FillUnits(exe, RegionOffset(version, Region::D), rng);
+    Rng names(seed ^ 0x4E4E4E4Eu);
+    FillNames(exe, version, names);
     return exe;
 }
 

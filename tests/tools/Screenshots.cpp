@@ -1,8 +1,10 @@
 // screenshots OUTDIR: draws the main window over a synthetic installation of
 // release 1, one PNG a tab, for looking at layouts without clicking through
 // them. Not a test; run it under Xvfb or with QT_QPA_PLATFORM=offscreen.
+#include "editor/records/StringTab.h"
 #include "editor/shell/frmMain.h"
 #include "editor/widgets/EditorTab.h"
+#include "editor/widgets/GameTextList.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
 
@@ -20,7 +22,15 @@ int main(int argc, char* argv[]) {
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    orvex::test::TempInstall install;
+    // ENGLISH.DAT opens with a string of every code from 1 to 255, to see
+    // how each is drawn in a list line, in lblStrShow and in Text1.
+    orvex::synth::Options options;
+    QByteArray everyCode;
+    for (int code = 1; code <= 255; ++code) {
+        everyCode.append(static_cast<char>(code));
+    }
+    options.english = everyCode + '\0' + orvex::synth::MakeStringFile(200, options.seed);
+    orvex::test::TempInstall install(options);
     orvex::test::ScriptedDialogs dialogs;
     orvex::frmMain window(dialogs);
     window.show();
@@ -32,5 +42,12 @@ int main(int argc, char* argv[]) {
         const QString name = window.tabFac->tabText(i).remove(QLatin1Char(' '));
         window.grab().save(QDir(out).filePath(QStringLiteral("%1-%2.png").arg(i).arg(name)));
     }
+    // The string tab with the first string clicked and its edit open.
+    auto* strings = window.Tab<orvex::StringTab>();
+    window.tabFac->setCurrentWidget(strings);
+    strings->lstEng1->setCurrentIndex(strings->lstEng1->model()->index(0, 0));
+    strings->lstEng1_DblClick();
+    QApplication::processEvents();
+    window.grab().save(QDir(out).filePath(QStringLiteral("6-StringEditor-Edit.png")));
     return 0;
 }
