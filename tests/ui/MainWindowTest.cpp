@@ -8,6 +8,7 @@
 #include "editor/shell/frmMain.h"
 #include "editor/widgets/ChoiceCombo.h"
 #include "editor/widgets/EditorTab.h"
+#include "editor/widgets/GameTextList.h"
 #include "shared/io/FileIo.h"
 #include "shared/ui/TerminalFont.h"
 #include "tests/support/QtTestMain.h"
@@ -135,6 +136,9 @@ QStringList Describe(const Session& s) {
     }
     for (QListWidget* l : s.w->findChildren<QListWidget*>()) {
         out << u"%1 enabled=%2 count=%3"_s.arg(l->objectName()).arg(l->isEnabled()).arg(l->count());
+    }
+    for (orvex::GameTextList* l : s.w->findChildren<orvex::GameTextList*>()) {
+        out << u"%1 enabled=%2 count=%3"_s.arg(l->objectName()).arg(l->isEnabled()).arg(l->Count());
     }
     return out;
 }
