@@ -15,13 +15,62 @@
 namespace orvex {
 
 namespace {
-GameTextList* MakeStringList(QWidget* parent, const QString& name, const QString& tip,
-                             const QFont& font) {
-    auto* list = new GameTextList(parent);
-    list->setObjectName(name);
-    list->setToolTip(tip);
-    list->setFont(font);
-    return list;
+// One column of the tab: its caption, the list, and the line number under it.
+struct Column {
+    QStringView caption, captionText;
+    QRect captionAt;
+    QStringView list, tip;
+    QRect listAt;
+    QStringView index;
+    QRect indexAt;
+    QStringView number;
+    QRect numberAt;
+};
+constexpr Column kColumns[2] = {
+    {u"Label44",
+     u"ENGLISH.DAT:",
+     {510, 2460, 1455, 255},
+     u"lstEng1",
+     u"A list of strings in English.dat. Click to display text. Double click to edit.",
+     {652, 2693, 6495, 2580},
+     u"Label48",
+     {600, 5340, 735, 255},
+     u"lblEng1",
+     {1365, 5340, 615, 255}},
+    {u"Label43",
+     u"ENGLISH2.DAT:",
+     {7117, 2453, 6255, 255},
+     u"lstEng2",
+     u"A list of strings in English2.dat. Click to display text. Double click to edit.",
+     {7252, 2693, 6495, 2580},
+     u"Label50",
+     {7200, 5280, 735, 255},
+     u"lblEng2",
+     {7965, 5280, 615, 255}},
+};
+struct ColumnWidgets {
+    QLabel* caption;
+    GameTextList* list;
+    QLabel* index;
+    QLabel* number;
+};
+
+ColumnWidgets MakeColumn(QWidget* tab, const TabPlacer& place, const Column& c, const QFont& font) {
+    const auto at = [&](QWidget* w, const QRect& r) {
+        place(w, r.x(), r.y(), r.width(), r.height());
+    };
+    ColumnWidgets made{MakeLabel(tab, c.caption.toString(), c.captionText.toString(), font),
+                       new GameTextList(tab),
+                       MakeLabel(tab, c.index.toString(), QStringLiteral("Index:"), font),
+                       MakeLabel(tab, c.number.toString(), QString(), font)};
+    made.list->setObjectName(c.list.toString());
+    made.list->setToolTip(c.tip.toString());
+    made.list->setFont(font);
+    at(made.caption, c.captionAt);
+    at(made.list, c.listAt);
+    at(made.index, c.indexAt);
+    at(made.number, c.numberAt);
+    return made;
 }
 } // namespace
 
@@ -31,29 +80,16 @@ StringTab::StringTab(const TabContext& context)
     const QFont font = TerminalFont(9);
     const QFont small = TerminalFont(6, true);
 
-    Label44 = MakeLabel(this, QStringLiteral("Label44"), QStringLiteral("ENGLISH.DAT:"), font);
-    place_(Label44, 510, 2460, 1455, 255);
-    lstEng1 = MakeStringList(this, QStringLiteral("lstEng1"),
-                             QStringLiteral("A list of strings in English.dat. Click to display "
-                                            "text. Double click to edit."),
-                             font);
-    place_(lstEng1, 652, 2693, 6495, 2580);
-    Label48 = MakeLabel(this, QStringLiteral("Label48"), QStringLiteral("Index:"), font);
-    place_(Label48, 600, 5340, 735, 255);
-    lblEng1 = MakeLabel(this, QStringLiteral("lblEng1"), QString(), font);
-    place_(lblEng1, 1365, 5340, 615, 255);
-
-    Label43 = MakeLabel(this, QStringLiteral("Label43"), QStringLiteral("ENGLISH2.DAT:"), font);
-    place_(Label43, 7117, 2453, 6255, 255);
-    lstEng2 = MakeStringList(this, QStringLiteral("lstEng2"),
-                             QStringLiteral("A list of strings in English2.dat. Click to display "
-                                            "text. Double click to edit."),
-                             font);
-    place_(lstEng2, 7252, 2693, 6495, 2580);
-    Label50 = MakeLabel(this, QStringLiteral("Label50"), QStringLiteral("Index:"), font);
-    place_(Label50, 7200, 5280, 735, 255);
-    lblEng2 = MakeLabel(this, QStringLiteral("lblEng2"), QString(), font);
-    place_(lblEng2, 7965, 5280, 615, 255);
+    const ColumnWidgets english = MakeColumn(this, place_, kColumns[0], font);
+    Label44 = english.caption;
+    lstEng1 = english.list;
+    Label48 = english.index;
+    lblEng1 = english.number;
+    const ColumnWidgets english2 = MakeColumn(this, place_, kColumns[1], font);
+    Label43 = english2.caption;
+    lstEng2 = english2.list;
+    Label50 = english2.index;
+    lblEng2 = english2.number;
 
     lblStringStuff = MakeLabel(this, QStringLiteral("lblStringStuff"), QString(), font);
     lblStringStuff->setAlignment(Qt::AlignCenter);
