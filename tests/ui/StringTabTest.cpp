@@ -539,6 +539,8 @@ void StringTabTest::moreThanSixteenBitsOfLines() {
     QCOMPARE(s.label(u"lblEng1"_s), u"32768"_s);
     QTest::keyClick(s.lst1(), Qt::Key_End);
     QCOMPARE(s.label(u"lblEng1"_s), u"50000"_s);
+    QLabel* number = s.Find<QLabel>(u"lblEng1"_s);
+    QVERIFY(number->fontMetrics().horizontalAdvance(number->text()) <= number->width());
     QCOMPARE(s.label(u"lblStrShow"_s), u"\n"_s + orvex::DisplayOfBytes(strings[49999]));
 
     Session::DoubleClickRow(s.lst1(), 49999);
