@@ -1,9 +1,10 @@
 #include "tools/SynthInstall.h"
 
-#include "editor/records/FacilityLayout.h"
-#include "editor/records/ItemLayout.h"
 #include "editor/base/BaseLayout.h"
 #include "editor/base/StoresLayout.h"
+#include "editor/records/FacilityLayout.h"
+#include "editor/records/ItemLayout.h"
+#include "editor/records/NamesLayout.h"
 #include "editor/records/UnitLayout.h"
 #include "shared/io/FileIo.h"
 
@@ -45,6 +46,22 @@ void FillUnits(QByteArray& exe, std::size_t at, Rng& rng) {
         r[kUnitFlyingOffset] = static_cast<char>(rng.Below(2));
         for (const ValueField& f : kUnitFields) {
             r[f.offset] = static_cast<char>(Plausible(f, rng));
+        }
+    }
+}
+
+// Every soldier name entry holds a printable name padded with 0x00 to the
+// entry's end: a capital, then small letters, now and then a blank.
+void FillNames(QByteArray& exe, ReleaseId version, Rng& rng) {
+    for (const NameTable* table : kNameTables) {
+        for (int k = 0; k < static_cast<int>(kNameCount); ++k) {
+            const int length = 2 + rng.Below(static_cast<int>(table->field.limit) - 1);
+            QByteArray name;
+            for (int i = 0; i < length; ++i) {
+                const bool blank = i > 1 && i < length - 2 && rng.Below(12) == 0;
+                name.append(blank ? ' ' : static_cast<char>((i == 0 ? 'A' : 'a') + rng.Below(26)));
+            }
+            WriteNameField(exe, table->field, *NameEntryAt(version, *table, k), name);
         }
     }
 }
@@ -135,6 +152,8 @@ QByteArray MakeExe(ReleaseId version, std::uint32_t seed) {
     FillFacilities(exe, RegionOffset(version, Region::B), facilities);
     Rng baseRng(seed ^ 0x3C3C3C3Cu);
     FillBase(exe, RegionOffset(version, Region::A), baseRng);
+    Rng names(seed ^ 0x4E4E4E4Eu);
+    FillNames(exe, version, names);
     return exe;
 }
 

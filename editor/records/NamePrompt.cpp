@@ -2,46 +2,56 @@
 
 #include "editor/files/TextHelpers.h"
 
-#include <algorithm>
-
 namespace orvex {
 
 namespace {
-
-// Every character of the typed text (stand-ins already mapped back) has a code.
-bool AllInSet(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return IsInSet(c); });
+bool FitsIn(const QByteArray& image, const NameField& field, std::size_t at) {
+    const auto size = static_cast<std::size_t>(image.size());
+    return field.width <= size && at <= size - field.width;
 }
-
 } // namespace
 
-bool ChangeNameField(Editor& editor, Dialogs& dialogs, const NameField& field, std::size_t at) {
-    const QByteArray& image = editor.files.Image(field.image);
-    if (field.width == 0 || !ReadByte(image, at + field.width - 1)) {
+QByteArray ReadNameField(const QByteArray& image, const NameField& field, std::size_t at) {
+    if (!FitsIn(image, field, at)) {
+        return {};
+    }
+    const QByteArray entry =
+        image.mid(static_cast<qsizetype>(at), static_cast<qsizetype>(field.width));
+    const qsizetype end = entry.indexOf('\0');
+    return end < 0 ? entry : entry.left(end);
+}
+
+bool WriteNameField(QByteArray& image, const NameField& field, std::size_t at,
+                    const QByteArray& name) {
+    if (!FitsIn(image, field, at) || static_cast<std::size_t>(name.size()) > field.width) {
         return false;
     }
-    const auto size = static_cast<qsizetype>(field.width);
-    const QString prompt = field.prompt.toString();
-    QString answer;
+    QByteArray entry = name;
+    entry.append(static_cast<qsizetype>(field.width) - name.size(), '\0');
+    image.replace(static_cast<qsizetype>(at), entry.size(), entry);
+    return true;
+}
+
+bool ChangeNameField(Editor& editor, Dialogs& dialogs, const NameField& field, std::size_t at) {
+    if (!FitsIn(editor.files.Image(field.image), field, at)) {
+        return false;
+    }
+    const QString current =
+        DisplayOfBytes(ReadNameField(editor.files.Image(field.image), field, at));
     for (;;) {
-        const QString current = DisplayOfBytes(image.mid(static_cast<qsizetype>(at), size));
-        answer = dialogs.InputBox(prompt, kNameTitle.toString(), current);
+        const QString answer =
+            dialogs.InputBox(field.prompt.toString(), kNameTitle.toString(), current);
         if (answer.isEmpty()) {
             return false;
         }
-        if (static_cast<std::size_t>(answer.size()) <= field.maxChars &&
-            AllInSet(FromDisplay(answer))) {
-            break;
+        const QByteArray name = BytesOfDisplay(answer);
+        // A character without a code gives 0x00: refused like a long answer.
+        if (static_cast<std::size_t>(name.size()) > field.limit || name.contains('\0')) {
+            continue;
         }
+        editor.PushUndo(field.image);
+        return WriteNameField(editor.files.Image(field.image), field, at, name);
     }
-    QByteArray bytes = BytesOfDisplay(answer);
-    bytes.resize(size, '\0');
-    editor.PushUndo(field.image);
-    QByteArray& target = editor.files.Image(field.image);
-    for (qsizetype k = 0; k < size; ++k) {
-        WriteByte(target, at + static_cast<std::size_t>(k), static_cast<std::uint8_t>(bytes[k]));
-    }
-    return true;
 }
 
 } // namespace orvex

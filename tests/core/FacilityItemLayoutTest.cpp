@@ -181,7 +181,7 @@ TEST(ItemTable, FieldsAreTheOnesOfTheRecord) {
     }
     EXPECT_EQ(kItemName.image, FileId::ObData);
     EXPECT_EQ(kItemName.width, 20u);
-    EXPECT_EQ(kItemName.maxChars, 20u);
+    EXPECT_EQ(kItemName.limit, 20u);
     EXPECT_EQ(kItemName.prompt.toString(),
               QStringLiteral("What would you like the new name to be?\n(remember it cannot "
                              "exceed 20 characters)"));
@@ -334,9 +334,9 @@ std::vector<NameRow> NameRows() {
     };
 }
 
-class ChangeName : public ::testing::TestWithParam<NameRow> {};
+class ItemNamePrompt : public ::testing::TestWithParam<NameRow> {};
 
-TEST_P(ChangeName, WritesTwentyBytesAfterOneSnapshotOrNothing) {
+TEST_P(ItemNamePrompt, WritesTwentyBytesAfterOneSnapshotOrNothing) {
     const NameRow& r = GetParam();
     NoSwitches host;
     Editor editor{host};
@@ -376,7 +376,7 @@ TEST_P(ChangeName, WritesTwentyBytesAfterOneSnapshotOrNothing) {
     EXPECT_EQ(host.saveOn, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ChangeName, ::testing::ValuesIn(NameRows()));
+INSTANTIATE_TEST_SUITE_P(Answers, ItemNamePrompt, ::testing::ValuesIn(NameRows()));
 
 TEST(ChangeNameEdges, FirstByteZeroOffersAnEmptyDefaultAndTheLastRecordStaysInside) {
     NoSwitches host;

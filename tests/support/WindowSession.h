@@ -83,6 +83,19 @@ template <class D = ScriptedDialogs> struct WindowSession {
     }
     void Pick(const QString& combo, int index) const { Pick(Find<QComboBox>(combo), index); }
 
+    // Clicks line row of a list with the mouse, scrolled into view first.
+    static void ClickRow(QAbstractItemView* view, int row) {
+        const QModelIndex line = view->model()->index(row, 0);
+        view->scrollTo(line);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(line).center());
+    }
+    // Double-clicks it: a click, then the second press of a double click.
+    static void DoubleClickRow(QAbstractItemView* view, int row) {
+        ClickRow(view, row);
+        const QModelIndex line = view->model()->index(row, 0);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(line).center());
+    }
+
 private:
     mutable QWidget standIns_;
 };

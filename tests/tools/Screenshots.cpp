@@ -5,9 +5,11 @@
 #include "editor/records/ItemTab.h"
 #include "editor/base/BaseLayout.h"
 #include "editor/base/BaseTab.h"
+#include "editor/records/StringTab.h"
 #include "editor/shell/frmMain.h"
 #include "editor/widgets/ChoiceCombo.h"
 #include "editor/widgets/EditorTab.h"
+#include "editor/widgets/GameTextList.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
 
@@ -28,7 +30,15 @@ int main(int argc, char* argv[]) {
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    orvex::test::TempInstall install;
+    // ENGLISH.DAT opens with a string of every code from 1 to 255, to see
+    // how each is drawn in a list line, in lblStrShow and in Text1.
+    orvex::synth::Options options;
+    QByteArray everyCode;
+    for (int code = 1; code <= 255; ++code) {
+        everyCode.append(static_cast<char>(code));
+    }
+    options.english = everyCode + '\0' + orvex::synth::MakeStringFile(200, options.seed);
+    orvex::test::TempInstall install(options);
     orvex::test::ScriptedDialogs dialogs;
     orvex::frmMain window(dialogs);
     window.show();
@@ -67,5 +77,12 @@ int main(int argc, char* argv[]) {
             QDir(out).filePath(QStringLiteral("0-BaseEditor-%1.png").arg(combo->objectName())));
         combo->hidePopup();
     }
+    // The string tab with the first string clicked and its edit open.
+    auto* strings = window.Tab<orvex::StringTab>();
+    window.tabFac->setCurrentWidget(strings);
+    strings->lstEng1->setCurrentIndex(strings->lstEng1->model()->index(0, 0));
+    strings->lstEng1_DblClick();
+    QApplication::processEvents();
+    window.grab().save(QDir(out).filePath(QStringLiteral("6-StringEditor-Edit.png")));
     return 0;
 }

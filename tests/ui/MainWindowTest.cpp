@@ -8,6 +8,7 @@
 #include "editor/shell/frmMain.h"
 #include "editor/widgets/ChoiceCombo.h"
 #include "editor/widgets/EditorTab.h"
+#include "editor/widgets/GameTextList.h"
 #include "shared/io/FileIo.h"
 #include "shared/ui/TerminalFont.h"
 #include "tests/support/QtTestMain.h"
@@ -135,6 +136,9 @@ QStringList Describe(const Session& s) {
     }
     for (QListWidget* l : s.w->findChildren<QListWidget*>()) {
         out << u"%1 enabled=%2 count=%3"_s.arg(l->objectName()).arg(l->isEnabled()).arg(l->count());
+    }
+    for (orvex::GameTextList* l : s.w->findChildren<orvex::GameTextList*>()) {
+        out << u"%1 enabled=%2 count=%3"_s.arg(l->objectName()).arg(l->isEnabled()).arg(l->Count());
     }
     return out;
 }
@@ -853,22 +857,14 @@ void MainWindowTest::exitAsksNothing() {
 // view that no tab draws would be a silent gap.
 void MainWindowTest::tabsOwnTheirViews() {
     using orvex::View;
-    const QList<View> facility{View::UpdateFacility};
-    const QList<View> item{View::UpdateItem, View::UpdateItemNames, View::ClearItemList};
-    // clang-format off
     const QList<QList<View>> owned{
-        {View::ShowRelease, View::UpdateBase, View::UpdateItemsList}, // Base Editor
-        facility,            // Facility Editor
-        {},                  // Soldier Names
-        {View::UpdateUnit},  // Unit Editor
-        item,                // Item Editor
-        {},                  // String Editor
+        {View::ShowRelease, View::UpdateBase, View::UpdateItemsList},   // Base Editor
+        {View::UpdateFacility},                                         // Facility Editor
+        {View::UpdateFirstNames, View::UpdateLastNames},                // Soldier Names
+        {View::UpdateUnit},                                             // Unit Editor
+        {View::UpdateItem, View::UpdateItemNames, View::ClearItemList}, // Item Editor
+        {View::UpdateStringLists, View::ClearStringLists},              // String Editor
     };
-    // clang-format on
-    // The views whose tabs are still to be built.
-    const QList<View> toCome{
-                             View::UpdateStringLists, View::ClearStringLists,
-                             View::UpdateFirstNames,  View::UpdateLastNames};
     Session s;
     QCOMPARE(qsizetype(s.w->Tabs().size()), owned.size());
     for (qsizetype i = 0; i < owned.size(); ++i) {
@@ -880,10 +876,10 @@ void MainWindowTest::tabsOwnTheirViews() {
                      qPrintable(s.tabs()->tabText(int(i)) + u": "_s + orvex::ViewName(view)));
         }
     }
+    // Every view that Load and Undo run has its tab.
     for (std::size_t v = 0; v < orvex::kViewCount; ++v) {
         const View view = static_cast<View>(v);
-        QVERIFY2(s.w->EditorState().views.IsSet(view) != toCome.contains(view),
-                 qPrintable(orvex::ViewName(view)));
+        QVERIFY2(s.w->EditorState().views.IsSet(view), qPrintable(orvex::ViewName(view)));
     }
 }
 
