@@ -3,7 +3,10 @@
 # that are missing, with sudo when not run as root.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev)
+# fonts-freefont-ttf draws the stand-ins that make control codes in game text
+# visible (Control Pictures), which the default fonts lack.
+packages=(cmake ninja-build g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
+  fonts-freefont-ttf)
 
 missing=()
 for p in "${packages[@]}"; do

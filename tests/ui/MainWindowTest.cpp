@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTextLayout>
 
 #include <functional>
 #include <memory>
@@ -716,6 +718,21 @@ void MainWindowTest::everyCodeRoundTrips() {
         distinct.insert(ch);
     }
     QCOMPARE(distinct.size(), 255);
+    // Each has a glyph in the fonts the windows draw with (a missing one would
+    // show as the same empty box for every control code).
+    for (QChar ch : shown) {
+        QTextLayout layout(QString(ch), orvex::TerminalFont(9));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        bool drawn = !runs.isEmpty();
+        for (const QGlyphRun& run : runs) {
+            drawn = drawn && !run.glyphIndexes().contains(0);
+        }
+        QVERIFY2(drawn,
+                 qPrintable(u"no glyph for U+%1"_s.arg(int(ch.unicode()), 4, 16, QChar(u'0'))));
+    }
 
     QListWidget list;
     list.addItem(shown);
