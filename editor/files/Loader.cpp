@@ -57,18 +57,21 @@ void LoadFiles(LoadTargets targets, Dialogs& dialogs, CommonDialog& cdlg, LoadHo
     FileSet next;
     next.ExePath = *chosen;
 
-    io::ReadResult exe = io::ReadWholeFile(next.ExePath, /*requireWritable=*/true);
+    // The length decides before anything is read: a huge file chosen by
+    // mistake is refused at once.
+    io::ReadResult exe = io::ReadWholeFile(next.ExePath, /*requireWritable=*/true, [](qint64 n) {
+        return ReleaseFromLength(static_cast<std::size_t>(n)).has_value();
+    });
     if (exe.status == io::ReadStatus::CannotOpen) {
         host.ShowOk();
         return;
     }
-    if (exe.status == io::ReadStatus::Missing || exe.bytes.isEmpty()) {
+    if (exe.status == io::ReadStatus::Missing || exe.length == 0) {
         host.SetStatus(QStringLiteral("Unable to load qel.exe"));
         host.ShowOk();
         return;
     }
-    std::optional<GameVersion> version =
-        ReleaseFromLength(static_cast<std::size_t>(exe.bytes.size()));
+    std::optional<GameVersion> version = ReleaseFromLength(static_cast<std::size_t>(exe.length));
     if (!version) {
         host.SetStatus(QStringLiteral("Not correct executable file version."));
         host.ShowOk();
@@ -94,17 +97,19 @@ void LoadFiles(LoadTargets targets, Dialogs& dialogs, CommonDialog& cdlg, LoadHo
         if (i > 0) {
             host.AppendLog(f.logText);
         }
-        io::ReadResult data = io::ReadWholeFile(DataFilePath(next.GameFolder, f.name), true);
+        io::ReadResult data =
+            io::ReadWholeFile(DataFilePath(next.GameFolder, f.name), true,
+                              [&f](qint64 n) { return f.exactLength == 0 || n == f.exactLength; });
         if (data.status == io::ReadStatus::CannotOpen) {
             host.ShowOk();
             return;
         }
-        if (data.status == io::ReadStatus::Missing || data.bytes.isEmpty()) {
+        if (data.status == io::ReadStatus::Missing || data.length == 0) {
             host.SetStatus(f.emptyText);
             host.ShowOk();
             return;
         }
-        if (f.exactLength != 0 && data.bytes.size() != f.exactLength) {
+        if (f.exactLength != 0 && data.length != f.exactLength) {
             host.SetStatus(f.wrongSizeText);
             host.ShowOk();
             return;

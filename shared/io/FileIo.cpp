@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <new>
+
 namespace orvex::io {
 
 namespace {
@@ -110,7 +112,7 @@ QString ResolveCase(const QString& path) {
     return Join(s.root, done);
 }
 
-ReadResult ReadWholeFile(const QString& path, bool requireWritable) {
+ReadResult ReadWholeFile(const QString& path, bool requireWritable, const AcceptLength& accept) {
     ReadResult r;
     r.fileName = ResolveCase(path);
     QFileInfo info(r.fileName);
@@ -142,7 +144,22 @@ ReadResult ReadWholeFile(const QString& path, bool requireWritable) {
         return r;
     }
     const qint64 size = file.size();
-    QByteArray bytes(size, Qt::Uninitialized);
+    r.length = size;
+    if (accept && !accept(size)) {
+        r.status = ReadStatus::Refused;
+        return r;
+    }
+    if (size > kMaxReadLength) {
+        r.error = QStringLiteral("The file is too large to load (%1 bytes)").arg(size);
+        return r;
+    }
+    QByteArray bytes;
+    try {
+        bytes = QByteArray(size, Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        r.error = QStringLiteral("There is not enough memory to load the file");
+        return r;
+    }
     const qint64 got = size > 0 ? file.read(bytes.data(), size) : 0;
     if (got != size) {
         r.error =

@@ -32,4 +32,11 @@ private:
 // The whole file, or an empty array with a failure marked in the test.
 QByteArray ReadAll(const QString& path);
 
+// Every file under folder, hidden ones included, by path relative to it,
+// with its bytes.
+std::map<QString, QByteArray> SnapshotOf(const QString& folder);
+
+// Writes bytes as the whole file at path, creating its folders.
+bool PutFile(const QString& path, const QByteArray& bytes);
+
 } // namespace orvex::test
