@@ -53,12 +53,16 @@ struct WriteResult {
     bool ok = false;
     QString fileName; // the file written (or that failed)
     QString error;    // the system's reason on failure
+    // On failure: whether some file on disk is left changed (nothing could be
+    // put back, or everything was written but not synced to the disk).
+    bool changed = false;
 };
 
-// Writes bytes as the whole of a file by atomic replacement: killed at any
-// moment, the file is whole, old or new. An existing file of the same name
-// under any case is replaced and keeps its name; otherwise the file is created
-// with its name exactly as written.
+// Writes bytes as the whole of a file by atomic replacement (a StagedWrite of
+// one file): killed at any moment, the file is whole, old or new, and a write
+// that does not reach the disk in full fails and leaves the old file. An
+// existing file of the same name under any case is replaced and keeps its
+// name; otherwise the file is created with its name exactly as written.
 WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Like WriteWholeFile, but the file afterwards bears its name exactly as

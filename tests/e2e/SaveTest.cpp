@@ -6,6 +6,7 @@
 #include "editor/shell/ChoiceCombo.h"
 #include "editor/shell/frmLoad.h"
 #include "editor/shell/frmMain.h"
+#include "shared/io/StagedWrite.h"
 #include "tests/support/ByteDiff.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/support/SaveChild.h"
@@ -131,6 +132,14 @@ Files Saved(Files files, const Layout& l, const std::vector<Slot>& written, cons
         files.erase(l.before[s]);
         files[l.after[s]] = SlotBytes(s, loaded, working);
     }
+    return files;
+}
+
+// The files without the temporaries that a killed Save leaves (the next Save
+// removes them).
+Files WithoutTemporaries(Files files) {
+    std::erase_if(
+        files, [](const auto& f) { return io::IsStagedTemporary(QFileInfo(f.first).fileName()); });
     return files;
 }
 
@@ -783,7 +792,7 @@ void SaveTest::killedAfterEachFileLeavesFilesWhole() {
     QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().constData());
 
     const std::vector<Slot> written(kWithBackups.begin(), kWithBackups.begin() + committed);
-    COMPARE_FILES(install.Snapshot(),
+    COMPARE_FILES(WithoutTemporaries(install.Snapshot()),
                   Saved(before, layout, written, loaded, ChangedImages(loaded)));
 }
 
@@ -825,8 +834,8 @@ void SaveTest::killedAtRandomMomentLeavesFilesWhole() {
         }
 
         // Each file is whole, old or new, and the new ones are the first of
-        // the Save's order. A file that QSaveFile had not committed yet may
-        // leave its temporary file behind; nothing else may appear.
+        // the Save's order. The Save's own temporaries may be left behind;
+        // nothing else may appear.
         const Files after = install.Snapshot();
         bool seenOld = false;
         int newCount = 0;
@@ -867,10 +876,7 @@ void SaveTest::killedAtRandomMomentLeavesFilesWhole() {
                                            [&](const QString& n) { return n == name; }) ||
                                std::any_of(std::begin(layout.after), std::end(layout.after),
                                            [&](const QString& n) { return n == name; });
-            const QString base = QFileInfo(name).fileName();
-            const bool leftover = std::any_of(
-                std::begin(layout.after), std::end(layout.after),
-                [&](const QString& n) { return base.startsWith(QFileInfo(n).fileName() + u'.'); });
+            const bool leftover = io::IsStagedTemporary(QFileInfo(name).fileName());
             QVERIFY2(known || leftover, qPrintable(u"unexpected "_s + name));
         }
     }
