@@ -5,6 +5,7 @@
 #include "editor/files/Loader.h"
 #include "editor/files/Views.h"
 #include "shared/io/Dialogs.h"
+#include "shared/io/FileIo.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -91,7 +92,7 @@ private:
     void BuildMenus();
     void BuildTabs();
     void Form_Load();
-    void ReportWriteFailure(const QString& fileName, const QString& error);
+    void ReportWriteFailure(const io::WriteResult& r);
 
     Dialogs& dialogs_;
     Editor editor_;

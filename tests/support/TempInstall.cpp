@@ -42,6 +42,14 @@ bool PutFile(const QString& path, const QByteArray& bytes) {
            f.flush();
 }
 
+synth::Options OptionsFor(int version, bool upperCase, std::uint32_t seed) {
+    synth::Options o;
+    o.version = static_cast<GameVersion>(version);
+    o.upperCase = upperCase;
+    o.seed = seed;
+    return o;
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {

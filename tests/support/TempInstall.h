@@ -29,6 +29,9 @@ private:
     std::optional<synth::Installation> inst_;
 };
 
+// An installation of the release, in lower- or upper-case names.
+synth::Options OptionsFor(int version, bool upperCase, std::uint32_t seed = 7);
+
 // The whole file, or an empty array with a failure marked in the test.
 QByteArray ReadAll(const QString& path);
 
