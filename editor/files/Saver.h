@@ -18,7 +18,9 @@ using AfterFile = io::AfterCommit;
 // Save: with backups, first the four files as loaded beside the game files
 // (".bak"), then the four working images over the game files. The string
 // files are created anew as "ENGLISH.dat" and "ENGLISH2.dat"; each game file
-// must still be where Load found it.
+// must still be where Load found it. A backup that holds the file as loaded
+// already is kept; while the game file still holds it, the backup becomes
+// the old game file itself rather than a copy written anew.
 SaveResult SaveFiles(const FileSet& files, bool makeBackups, const AfterFile& after = {});
 
 // The four files as loaded, as "(MASTER).bak" copies.

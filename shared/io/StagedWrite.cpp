@@ -94,6 +94,11 @@ void RemoveLeftovers(const QString& folder) {
     }
 }
 
+bool Holds(const QString& path, const QByteArray& bytes) {
+    const ReadResult r = ReadWholeFile(path, false, [&](qint64 n) { return n == bytes.size(); });
+    return r.status == ReadStatus::Ok && r.bytes == bytes;
+}
+
 bool WriteEvery(int fd, const QByteArray& bytes) {
     const char* p = bytes.constData();
     qsizetype left = bytes.size();
@@ -222,9 +227,7 @@ bool StagedWrite::StageAsLink(Entry& e) {
         return false;
     }
     // What is compared is what was linked.
-    const ReadResult staged =
-        ReadWholeFile(e.temp, false, [&](qint64 n) { return n == e.bytes.size(); });
-    if (staged.status == ReadStatus::Ok && staged.bytes == e.bytes) {
+    if (Holds(e.temp, e.bytes)) {
         return true;
     }
     ::unlink(Native(e.temp).constData());
@@ -233,58 +236,68 @@ bool StagedWrite::StageAsLink(Entry& e) {
 }
 
 WriteResult StagedWrite::Stage(Entry& e) {
-    if (!e.copyOf.isEmpty() && StageAsLink(e)) {
-        return Succeeded();
+    if (!e.copyOf.isEmpty()) {
+        if (e.replaced && e.twins.empty() && Holds(e.target, e.bytes)) {
+            e.asIs = true;
+            e.replaced.reset();
+            return Succeeded();
+        }
+        if (StageAsLink(e)) {
+            return Succeeded();
+        }
     }
-    int fd = -1;
     int err = 0;
     // Until it is known whose file it replaces, nobody else may read it.
     const mode_t mode = e.replaced ? 0600 : 0666;
     e.temp = WithFreshName(e.target, err, [&](const QByteArray& name) {
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        return fd >= 0;
+        e.fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        return e.fd >= 0;
     });
-    if (fd < 0) {
+    if (e.fd < 0) {
         return Failed(e.target, Reason("No new file could be created beside it", err));
     }
-    const auto fail = [&](const QString& why) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        ::unlink(Native(e.temp).constData());
-        e.temp.clear();
-        return Failed(e.target, why);
-    };
     if (e.replaced) {
         // The new file takes the old one's owner (where we may give it) and
         // permissions, as an edit in place would keep them.
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && (st.st_uid != e.uid || st.st_gid != e.gid)) {
-            [[maybe_unused]] const int ignored = ::fchown(fd, e.uid, e.gid);
+        if (::fstat(e.fd, &st) == 0 && (st.st_uid != e.uid || st.st_gid != e.gid)) {
+            [[maybe_unused]] const int ignored = ::fchown(e.fd, e.uid, e.gid);
         }
-        ::fchmod(fd, e.mode);
+        ::fchmod(e.fd, e.mode);
     }
-    if (!WriteEvery(fd, e.bytes)) {
-        return fail(Reason("The file could not be written", errno));
+    if (!WriteEvery(e.fd, e.bytes)) {
+        return Failed(e.target, Reason("The file could not be written", errno));
+    }
+#ifdef SYNC_FILE_RANGE_WRITE
+    // Start the writing out now, so that the files go to the disk together
+    // rather than one sync after another.
+    ::sync_file_range(e.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+    return Succeeded();
+}
+
+WriteResult StagedWrite::Finish(Entry& e) {
+    if (e.fd < 0) {
+        return Succeeded();
     }
     // Until the bytes are on the disk, a power cut after the rename could
     // leave an empty or partial file under the game file's name.
-    if (::fdatasync(fd) != 0) {
-        return fail(Reason("The file could not be synced to the disk", errno));
+    if (::fdatasync(e.fd) != 0) {
+        return Failed(e.target, Reason("The file could not be synced to the disk", errno));
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        return fail(Reason("The file written could not be checked", errno));
+    if (::fstat(e.fd, &st) != 0) {
+        return Failed(e.target, Reason("The file written could not be checked", errno));
     }
     if (st.st_size != e.bytes.size()) {
-        return fail(QStringLiteral("The file written holds %1 bytes instead of %2")
-                        .arg(st.st_size)
-                        .arg(e.bytes.size()));
+        return Failed(e.target, QStringLiteral("The file written holds %1 bytes instead of %2")
+                                    .arg(st.st_size)
+                                    .arg(e.bytes.size()));
     }
-    const int closed = ::close(fd);
-    fd = -1;
+    const int closed = ::close(e.fd);
+    e.fd = -1;
     if (closed != 0) {
-        return fail(Reason("The file could not be closed", errno));
+        return Failed(e.target, Reason("The file could not be closed", errno));
     }
     return Succeeded();
 }
@@ -303,10 +316,13 @@ WriteResult StagedWrite::StageAll() {
     for (const QString& folder : folders_) {
         RemoveLeftovers(folder);
     }
-    for (Entry& e : entries_) {
-        if (WriteResult r = Stage(e); !r.ok) {
-            RemoveStaged();
-            return r;
+    // Every file is written before the first is synced.
+    for (const auto step : {&StagedWrite::Stage, &StagedWrite::Finish}) {
+        for (Entry& e : entries_) {
+            if (WriteResult r = (this->*step)(e); !r.ok) {
+                RemoveStaged();
+                return r;
+            }
         }
     }
     // A second name for each file about to be replaced or removed, so that a
@@ -330,6 +346,9 @@ WriteResult StagedWrite::StageAll() {
 }
 
 WriteResult StagedWrite::Commit(Entry& e) {
+    if (e.asIs) {
+        return Succeeded();
+    }
     const QByteArray temp = Native(e.temp);
     if (::rename(temp.constData(), Native(e.target).constData()) != 0) {
         return Failed(e.target, Reason("The new file could not be put in place", errno));
@@ -427,6 +446,10 @@ void StagedWrite::RemoveStaged(bool done) {
         }
     };
     for (Entry& e : entries_) {
+        if (e.fd >= 0) {
+            ::close(e.fd);
+            e.fd = -1;
+        }
         if (!e.temp.isEmpty()) {
             ::unlink(Native(e.temp).constData());
             e.temp.clear();

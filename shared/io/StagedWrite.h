@@ -63,11 +63,12 @@ public:
 
     // Adds a file to write; files are committed in the order added.
     // copyOf names a file that may hold exactly bytes already (the file that a
-    // backup is a copy of). Where it does, the staged file is a second name
-    // for it instead of a new copy, so its bytes need not be written and
-    // synced again; once the original's name is given a new file, the backup
-    // is the old file. Where it does not, or links are not possible, the
-    // bytes are written as for any other file.
+    // backup is a copy of). Where the target itself holds them already (a
+    // backup from an earlier Save), it is left as it is; where copyOf does,
+    // the staged file is a second name for it instead of a new copy, so its
+    // bytes need not be written and synced again, and once the original's
+    // name is given a new file the backup is the old file. Otherwise, or where
+    // links are not possible, the bytes are written as for any other file.
     void Add(const QString& path, const QByteArray& bytes, Naming naming = Naming::AsFound,
              Presence presence = Presence::MayCreate, const QString& copyOf = {});
 
@@ -106,14 +107,18 @@ private:
         QString copyOf;
         QString target; // the path it ends at
         QString temp;   // the staged file while there is one
+        int fd = -1;    // open while it is being staged
         bool placed = false;
+        bool asIs = false; // the target holds the bytes already: nothing to replace
         unsigned mode = 0, uid = 0, gid = 0; // of the file replaced
         std::optional<Old> replaced;
         std::vector<Old> twins; // other-cased names that Exact removes
     };
 
     WriteResult Check(Entry& e);
+    // Stage creates and writes the temporary, Finish syncs, checks and closes it.
     WriteResult Stage(Entry& e);
+    WriteResult Finish(Entry& e);
     bool StageAsLink(Entry& e);
     WriteResult Commit(Entry& e);
     // Puts back what entries_[0..count) replaced and removed; whether every

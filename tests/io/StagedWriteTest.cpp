@@ -276,23 +276,33 @@ ino_t InodeOf(const QString& path) {
 }
 
 // A backup of a file that still holds the backup's bytes becomes the old
-// file itself, under the backup's name, once the file is replaced; where the
-// file holds other bytes the backup is written.
+// file itself, under the backup's name, once the file is replaced; a backup
+// that holds them already stays as it is; otherwise the backup is written.
 TEST_F(StagedWriteTest, BackupIsTheOldFileWhereItHoldsTheSameBytes) {
-    for (const bool same : {true, false}) {
-        SCOPED_TRACE(same ? "the file holds the backup's bytes" : "the file was changed");
-        const char* game = same ? "a/game.dat" : "b/game.dat";
-        const char* backup = same ? "a/game.bak" : "b/game.bak";
-        Put(game, same ? kOld : kSmall);
-        const ino_t old = InodeOf(Path(game));
+    enum Case { Same, Changed, BackedUp };
+    for (const Case c : {Same, Changed, BackedUp}) {
+        SCOPED_TRACE(c == Same      ? "the file holds the backup's bytes"
+                     : c == Changed ? "the file was changed"
+                                    : "the backup holds its bytes already");
+        const char* const folders[] = {"same", "changed", "backedup"};
+        const QString folder = Path(folders[c]);
+        const QString game = folder + QStringLiteral("/game.dat");
+        const QString backup = folder + QStringLiteral("/game.bak");
+        ASSERT_TRUE(test::PutFile(game, c == Same ? kOld : kSmall));
+        if (c == BackedUp) {
+            ASSERT_TRUE(test::PutFile(backup, kOld));
+        }
+        const ino_t oldGame = InodeOf(game);
+        const ino_t oldBackup = InodeOf(backup);
         StagedWrite w;
-        w.Add(Path(backup), kOld, Naming::AsFound, Presence::MayCreate, Path(game));
-        w.Add(Path(game), kNew, Naming::AsFound, Presence::MustExist);
+        w.Add(backup, kOld, Naming::AsFound, Presence::MayCreate, game);
+        w.Add(game, kNew, Naming::AsFound, Presence::MustExist);
         ASSERT_TRUE(w.WriteAll().ok);
-        EXPECT_TRUE(test::ReadAll(Path(backup)) == kOld);
-        EXPECT_TRUE(test::ReadAll(Path(game)) == kNew);
-        EXPECT_EQ(InodeOf(Path(backup)) == old, same);
-        EXPECT_NE(InodeOf(Path(game)), old);
+        EXPECT_TRUE(test::ReadAll(backup) == kOld);
+        EXPECT_TRUE(test::ReadAll(game) == kNew);
+        EXPECT_EQ(InodeOf(backup) == oldGame, c == Same);
+        EXPECT_EQ(InodeOf(backup) == oldBackup, c == BackedUp);
+        EXPECT_NE(InodeOf(game), oldGame);
     }
     EXPECT_FALSE(HasTemporaries(Disk()));
 }
