@@ -1,6 +1,8 @@
 // Speed of the editor's file work, each figure beside a baseline measured in
 // the same run: a Load against a raw read of the same four files, a value
-// edit on its own, and a Save with backups against a plain copy of the files.
+// edit on its own, and a Save with backups against a plain copy of the eight
+// files it writes (and, for scale, the same copy synced to the disk as Save
+// syncs its files).
 #include "editor/records/UnitTab.h"
 #include "editor/shell/frmMain.h"
 #include "editor/widgets/ChoiceCombo.h"
@@ -13,6 +15,8 @@
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -76,17 +80,21 @@ void BM_UnitValueEdit(benchmark::State& state) {
 }
 BENCHMARK(BM_UnitValueEdit)->Unit(benchmark::kMicrosecond);
 
+// An installation of its own, so that the backups a Save writes stand beside
+// it and not beside the one that the load is measured on.
 TempInstall& SaveInstall() {
     static TempInstall inst([] {
         orvex::synth::Options o;
         o.version = 1;
+        o.englishStrings = 50000;
+        o.english2Strings = 50000;
         return o;
     }());
     return inst;
 }
 
-// The eight files that a Save with backups writes, copied plainly.
-void BM_PlainCopyOfEightFiles(benchmark::State& state) {
+// The eight files that a Save with backups writes, copied.
+void CopyEightFiles(benchmark::State& state, bool synced) {
     const QStringList files = GameFiles(SaveInstall());
     for (auto _ : state) {
         for (int round = 0; round < 2; ++round) {
@@ -97,22 +105,63 @@ void BM_PlainCopyOfEightFiles(benchmark::State& state) {
                 QFile out(f + QStringLiteral(".copy"));
                 out.open(QIODevice::WriteOnly | QIODevice::Truncate);
                 out.write(bytes);
+                if (synced) {
+                    out.flush();
+                    ::fdatasync(out.handle());
+                }
             }
         }
     }
 }
+
+void BM_PlainCopyOfEightFiles(benchmark::State& state) {
+    CopyEightFiles(state, false);
+}
 BENCHMARK(BM_PlainCopyOfEightFiles)->Unit(benchmark::kMillisecond);
 
-void BM_SaveRelease1WithBackups(benchmark::State& state) {
+void BM_SyncedCopyOfEightFiles(benchmark::State& state) {
+    CopyEightFiles(state, true);
+}
+BENCHMARK(BM_SyncedCopyOfEightFiles)->Unit(benchmark::kMillisecond);
+
+// Saves with backups over and over: each a first Save after the Load (the
+// backups are not there yet), or each after a further edit (the game files
+// differ from the files as loaded, and the backups of the first Save stand).
+void SaveOverAndOver(benchmark::State& state, bool first) {
     ScriptedDialogs dialogs;
     frmMain window(dialogs);
     dialogs.AnswerFile(SaveInstall().exePath());
     window.mnuOpen_Click();
+    orvex::FileSet& files = window.EditorState().files;
+    const QStringList backups{files.ExePath + QStringLiteral(".bak"),
+                              SaveInstall().geodata(QStringLiteral("english.bak")),
+                              SaveInstall().geodata(QStringLiteral("english2.bak")),
+                              SaveInstall().geodata(QStringLiteral("obdata.bak"))};
+    int edit = 0;
     for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            for (const QString& b : backups) {
+                QFile::remove(b);
+            }
+            state.ResumeTiming();
+        } else {
+            // Never the byte as loaded.
+            files.ExeImage[0] = static_cast<char>(files.ExeLoaded[0] ^ (1 + edit++ % 127));
+        }
         window.mnuSave_Click();
     }
 }
-BENCHMARK(BM_SaveRelease1WithBackups)->Unit(benchmark::kMillisecond);
+
+void BM_SaveRelease1With50000StringsAndBackups(benchmark::State& state) {
+    SaveOverAndOver(state, true);
+}
+BENCHMARK(BM_SaveRelease1With50000StringsAndBackups)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAgainAfterAnEdit(benchmark::State& state) {
+    SaveOverAndOver(state, false);
+}
+BENCHMARK(BM_SaveAgainAfterAnEdit)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,6 +18,13 @@ enum class FileId : std::int16_t { Exe = 1, English = 2, English2 = 3, ObData = 
 
 inline constexpr std::size_t kObDataLength = 4320;
 
+// The names Save gives the string files. Load asks for exactly these, and an
+// exact name wins over other-cased ones: a Save stopped between putting
+// "ENGLISH.dat" in place and removing "english.dat" leaves both, and the one
+// under this name is the newer.
+inline constexpr char kEnglishFileName[] = "ENGLISH.dat";
+inline constexpr char kEnglish2FileName[] = "ENGLISH2.dat";
+
 struct FileSet {
     QByteArray ExeImage, ExeLoaded;
     QByteArray ObDataImage, ObDataLoaded;

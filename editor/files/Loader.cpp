@@ -25,14 +25,14 @@ const DataFile kDataFiles[] = {
      QStringLiteral("Unable to load obdata.dat"), static_cast<qsizetype>(kObDataLength),
      QStringLiteral("The file obdata.dat is not the right size"), &FileSet::ObDataLoaded,
      &FileSet::ObDataImage},
-    {QStringLiteral("english.dat"),
+    {QString::fromLatin1(kEnglishFileName),
      QStringLiteral("ENGLISH.DAT...  "),
      QStringLiteral("Unable to load english.dat"),
      0,
      {},
      &FileSet::EnglishLoaded,
      &FileSet::EnglishImage},
-    {QStringLiteral("english2.dat"),
+    {QString::fromLatin1(kEnglish2FileName),
      QStringLiteral("ENGLISH2.DAT...  "),
      QStringLiteral("Unable to load english2.dat"),
      0,
@@ -56,18 +56,21 @@ bool LoadFiles(Editor& editor, Dialogs& dialogs, CommonDialog& cdlg, LoadProgres
     FileSet next;
     next.ExePath = *chosen;
 
-    io::ReadResult exe = io::ReadWholeFile(next.ExePath, /*requireWritable=*/true);
+    // The length decides before anything is read: a huge file chosen by
+    // mistake is refused at once.
+    io::ReadResult exe = io::ReadWholeFile(next.ExePath, /*requireWritable=*/true, [](qint64 n) {
+        return ReleaseFromLength(static_cast<std::size_t>(n)).has_value();
+    });
     if (exe.status == io::ReadStatus::CannotOpen) {
         progress.ShowOk();
         return false;
     }
-    if (exe.status == io::ReadStatus::Missing || exe.bytes.isEmpty()) {
+    if (exe.status == io::ReadStatus::Missing || exe.length == 0) {
         progress.SetStatus(QStringLiteral("Unable to load qel.exe"));
         progress.ShowOk();
         return false;
     }
-    std::optional<ReleaseId> version =
-        ReleaseFromLength(static_cast<std::size_t>(exe.bytes.size()));
+    std::optional<ReleaseId> version = ReleaseFromLength(static_cast<std::size_t>(exe.length));
     if (!version) {
         progress.SetStatus(QStringLiteral("Not correct executable file version."));
         progress.ShowOk();
@@ -93,17 +96,19 @@ bool LoadFiles(Editor& editor, Dialogs& dialogs, CommonDialog& cdlg, LoadProgres
         if (i > 0) {
             progress.AppendLog(f.logText);
         }
-        io::ReadResult data = io::ReadWholeFile(DataFilePath(next.GameFolder, f.name), true);
+        io::ReadResult data =
+            io::ReadWholeFile(DataFilePath(next.GameFolder, f.name), true,
+                              [&f](qint64 n) { return f.exactLength == 0 || n == f.exactLength; });
         if (data.status == io::ReadStatus::CannotOpen) {
             progress.ShowOk();
             return false;
         }
-        if (data.status == io::ReadStatus::Missing || data.bytes.isEmpty()) {
+        if (data.status == io::ReadStatus::Missing || data.length == 0) {
             progress.SetStatus(f.emptyText);
             progress.ShowOk();
             return false;
         }
-        if (f.exactLength != 0 && data.bytes.size() != f.exactLength) {
+        if (f.exactLength != 0 && data.length != f.exactLength) {
             progress.SetStatus(f.wrongSizeText);
             progress.ShowOk();
             return false;

@@ -1,89 +1,87 @@
 #include "editor/files/Saver.h"
 
-#include "shared/io/FileIo.h"
-
-#include <QFileInfo>
-
 namespace orvex {
 
 namespace {
 
+using io::Naming;
+using io::Presence;
+
 enum class Base { ExePath, GameFolder };
-enum class How {
-    Backup,   // created when missing; an existing file keeps its name
-    Existing, // the game file Load read: it must still be there
-    Renamed,  // the game file Load read, created anew under exactly this name
-};
 
 struct Target {
     Base base;
     const char* name; // appended to ExePath, or the data file's name in geodata
     QByteArray FileSet::*image;
-    How how;
+    Naming naming;
+    // The game files must still be where Load found them: writing one would
+    // otherwise put a game file where none was (the installation has moved
+    // or changed since it was loaded).
+    Presence presence;
+    // For a backup, the game file it copies (named as name is): while that
+    // still holds the file as loaded, the backup is made of it, not written.
+    const char* copyOf = nullptr;
 };
 
 constexpr Target kBackups[] = {
-    {Base::ExePath, ".bak", &FileSet::ExeLoaded, How::Backup},
-    {Base::GameFolder, "english.bak", &FileSet::EnglishLoaded, How::Backup},
-    {Base::GameFolder, "english2.bak", &FileSet::English2Loaded, How::Backup},
-    {Base::GameFolder, "obdata.bak", &FileSet::ObDataLoaded, How::Backup},
+    {Base::ExePath, ".bak", &FileSet::ExeLoaded, Naming::AsFound, Presence::MayCreate, ""},
+    {Base::GameFolder, "english.bak", &FileSet::EnglishLoaded, Naming::AsFound, Presence::MayCreate,
+     kEnglishFileName},
+    {Base::GameFolder, "english2.bak", &FileSet::English2Loaded, Naming::AsFound,
+     Presence::MayCreate, kEnglish2FileName},
+    {Base::GameFolder, "obdata.bak", &FileSet::ObDataLoaded, Naming::AsFound, Presence::MayCreate,
+     "obdata.dat"},
 };
 
 constexpr Target kGameFiles[] = {
-    {Base::ExePath, "", &FileSet::ExeImage, How::Existing},
-    {Base::GameFolder, "ENGLISH.dat", &FileSet::EnglishImage, How::Renamed},
-    {Base::GameFolder, "ENGLISH2.dat", &FileSet::English2Image, How::Renamed},
-    {Base::GameFolder, "obdata.dat", &FileSet::ObDataImage, How::Existing},
+    {Base::ExePath, "", &FileSet::ExeImage, Naming::AsFound, Presence::MustExist},
+    {Base::GameFolder, kEnglishFileName, &FileSet::EnglishImage, Naming::Exact,
+     Presence::MustExist},
+    {Base::GameFolder, kEnglish2FileName, &FileSet::English2Image, Naming::Exact,
+     Presence::MustExist},
+    {Base::GameFolder, "obdata.dat", &FileSet::ObDataImage, Naming::AsFound, Presence::MustExist},
 };
 
+// Master backups are always written: a second name for a game file would
+// change with it, were anything to write the game file in place.
 constexpr Target kMasters[] = {
-    {Base::ExePath, "(MASTER).bak", &FileSet::ExeLoaded, How::Backup},
-    {Base::GameFolder, "ENGLISH(MASTER).bak", &FileSet::EnglishLoaded, How::Backup},
-    {Base::GameFolder, "ENGLISH2(MASTER).bak", &FileSet::English2Loaded, How::Backup},
-    {Base::GameFolder, "OBDATA(MASTER).bak", &FileSet::ObDataLoaded, How::Backup},
+    {Base::ExePath, "(MASTER).bak", &FileSet::ExeLoaded, Naming::AsFound, Presence::MayCreate},
+    {Base::GameFolder, "ENGLISH(MASTER).bak", &FileSet::EnglishLoaded, Naming::AsFound,
+     Presence::MayCreate},
+    {Base::GameFolder, "ENGLISH2(MASTER).bak", &FileSet::English2Loaded, Naming::AsFound,
+     Presence::MayCreate},
+    {Base::GameFolder, "OBDATA(MASTER).bak", &FileSet::ObDataLoaded, Naming::AsFound,
+     Presence::MayCreate},
 };
 
-QString PathOf(const FileSet& files, const Target& t) {
-    const QString name = QString::fromLatin1(t.name);
-    return t.base == Base::ExePath ? files.ExePath + name : DataFilePath(files.GameFolder, name);
+QString PathOf(const FileSet& files, Base base, const char* name) {
+    const QString n = QString::fromLatin1(name);
+    return base == Base::ExePath ? files.ExePath + n : DataFilePath(files.GameFolder, n);
 }
 
 template <std::size_t N>
-SaveResult WriteAll(const FileSet& files, const Target (&targets)[N], const AfterFile& after) {
+void AddAll(io::StagedWrite& write, const FileSet& files, const Target (&targets)[N]) {
     for (const Target& t : targets) {
-        const QString path = PathOf(files, t);
-        if (t.how != How::Backup && !QFileInfo(io::ResolveCase(path)).isFile()) {
-            // Writing it would put a game file where none was: the
-            // installation has moved or changed since it was loaded. A folder
-            // of that name is no file either; a string file created beside it
-            // under the other case would leave the folder in its place.
-            return {false, path, QStringLiteral("The file is no longer where it was loaded from")};
-        }
-        const io::WriteResult w = t.how == How::Renamed ? io::ReplaceFileAs(path, files.*t.image)
-                                                        : io::WriteWholeFile(path, files.*t.image);
-        if (!w.ok) {
-            return {false, w.fileName, w.error};
-        }
-        if (after) {
-            after(w.fileName);
-        }
+        write.Add(PathOf(files, t.base, t.name), files.*t.image, t.naming, t.presence,
+                  t.copyOf ? PathOf(files, t.base, t.copyOf) : QString());
     }
-    return {};
 }
 
 } // namespace
 
 SaveResult SaveFiles(const FileSet& files, bool makeBackups, const AfterFile& after) {
+    io::StagedWrite write;
     if (makeBackups) {
-        if (SaveResult r = WriteAll(files, kBackups, after); !r.ok) {
-            return r;
-        }
+        AddAll(write, files, kBackups);
     }
-    return WriteAll(files, kGameFiles, after);
+    AddAll(write, files, kGameFiles);
+    return write.WriteAll(after);
 }
 
 SaveResult WriteMasterBackups(const FileSet& files, const AfterFile& after) {
-    return WriteAll(files, kMasters, after);
+    io::StagedWrite write;
+    AddAll(write, files, kMasters);
+    return write.WriteAll(after);
 }
 
 } // namespace orvex

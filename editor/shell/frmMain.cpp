@@ -173,10 +173,12 @@ void frmMain::mnuUndo_Click() {
     editor_.PopUndo();
 }
 
-void frmMain::ReportWriteFailure(const QString& fileName, const QString& error) {
-    dialogs_.MessageBox(QStringLiteral("This file could not be written:\n%1\n\n%2\n\n"
-                                       "The files after it were not written either.")
-                            .arg(QDir::toNativeSeparators(fileName), error),
+void frmMain::ReportWriteFailure(const io::WriteResult& r) {
+    const QString outcome =
+        r.changed ? QStringLiteral("Some files were replaced and could not be put back.")
+                  : QStringLiteral("No file was changed.");
+    dialogs_.MessageBox(QStringLiteral("This file could not be written:\n%1\n\n%2\n\n%3")
+                            .arg(QDir::toNativeSeparators(r.fileName), r.error, outcome),
                         QStringLiteral("Files not saved."), Dialogs::Buttons::Ok);
 }
 
@@ -184,7 +186,7 @@ bool frmMain::mnuSave_Click() {
     const SaveResult r = SaveFiles(editor_.files, mnuBack->isChecked());
     if (!r.ok) {
         // Save stays enabled so that the user can try again.
-        ReportWriteFailure(r.fileName, r.error);
+        ReportWriteFailure(r);
         return false;
     }
     dialogs_.MessageBox(QStringLiteral("All files saved."), QStringLiteral("Files saved."),
@@ -203,7 +205,7 @@ void frmMain::mnuMaster_Click() {
     }
     const SaveResult r = WriteMasterBackups(editor_.files);
     if (!r.ok) {
-        ReportWriteFailure(r.fileName, r.error);
+        ReportWriteFailure(r);
     }
 }
 

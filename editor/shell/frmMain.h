@@ -3,6 +3,7 @@
 // EnableAll and DisableAll, and the handlers of the File and Edit menus.
 #include "editor/files/Editor.h"
 #include "shared/io/Dialogs.h"
+#include "shared/io/FileIo.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -89,7 +90,7 @@ private:
     void BuildMenus();
     void BuildTabs();
     void Form_Load();
-    void ReportWriteFailure(const QString& fileName, const QString& error);
+    void ReportWriteFailure(const io::WriteResult& r);
 
     Dialogs& dialogs_;
     Editor editor_{*this};

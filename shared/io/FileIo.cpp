@@ -1,10 +1,13 @@
 #include "shared/io/FileIo.h"
 
+#include "shared/io/StagedWrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
+
+#include <new>
 
 namespace orvex::io {
 
@@ -49,34 +52,6 @@ QString Join(const QString& root, const QStringList& segments) {
     return QDir::toNativeSeparators(root + segments.join(QLatin1Char('/')));
 }
 
-WriteResult Commit(const QString& target, const QByteArray& bytes) {
-    WriteResult r;
-    r.fileName = target;
-    if (QFileInfo(target).isDir()) {
-        r.error = QStringLiteral("A folder stands where the file should be");
-        return r;
-    }
-    QSaveFile file(target);
-    // Never fall back to writing the file in place: a half-written game file
-    // is worse than a failed Save.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        r.error = file.errorString();
-        return r;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        r.error = file.errorString();
-        file.cancelWriting();
-        return r;
-    }
-    if (!file.commit()) {
-        r.error = file.errorString();
-        return r;
-    }
-    r.ok = true;
-    return r;
-}
-
 } // namespace
 
 QString JoinPath(const QString& folder, const QString& relative) {
@@ -110,7 +85,7 @@ QString ResolveCase(const QString& path) {
     return Join(s.root, done);
 }
 
-ReadResult ReadWholeFile(const QString& path, bool requireWritable) {
+ReadResult ReadWholeFile(const QString& path, bool requireWritable, const AcceptLength& accept) {
     ReadResult r;
     r.fileName = ResolveCase(path);
     QFileInfo info(r.fileName);
@@ -142,7 +117,22 @@ ReadResult ReadWholeFile(const QString& path, bool requireWritable) {
         return r;
     }
     const qint64 size = file.size();
-    QByteArray bytes(size, Qt::Uninitialized);
+    r.length = size;
+    if (accept && !accept(size)) {
+        r.status = ReadStatus::Refused;
+        return r;
+    }
+    if (size > kMaxReadLength) {
+        r.error = QStringLiteral("The file is too large to load (%1 bytes)").arg(size);
+        return r;
+    }
+    QByteArray bytes;
+    try {
+        bytes = QByteArray(size, Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        r.error = QStringLiteral("There is not enough memory to load the file");
+        return r;
+    }
     const qint64 got = size > 0 ? file.read(bytes.data(), size) : 0;
     if (got != size) {
         r.error =
@@ -160,34 +150,26 @@ ReadResult ReadWholeFile(const QString& path, bool requireWritable) {
     return r;
 }
 
+namespace {
+
+WriteResult WriteOne(const QString& path, const QByteArray& bytes, Naming naming) {
+    StagedWrite write;
+    write.Add(path, bytes, naming);
+    WriteResult r = write.WriteAll();
+    if (r.ok) {
+        r.fileName = write.TargetOf(0);
+    }
+    return r;
+}
+
+} // namespace
+
 WriteResult WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    return Commit(ResolveCase(path), bytes);
+    return WriteOne(path, bytes, Naming::AsFound);
 }
 
 WriteResult ReplaceFileAs(const QString& path, const QByteArray& bytes) {
-    // Resolve the folder only; the name itself is taken exactly as written.
-    QFileInfo asked(QDir::toNativeSeparators(path));
-    const QString folder = ResolveCase(asked.path());
-    const QString name = asked.fileName();
-    const QString target = JoinPath(folder, name);
-    WriteResult r = Commit(target, bytes);
-    if (!r.ok) {
-        return r;
-    }
-    QDir dir(folder);
-    const QStringList entries =
-        dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0) {
-            if (!dir.remove(entry)) {
-                r.ok = false;
-                r.fileName = JoinPath(folder, entry);
-                r.error = QStringLiteral("The old file could not be removed");
-                return r;
-            }
-        }
-    }
-    return r;
+    return WriteOne(path, bytes, Naming::Exact);
 }
 
 } // namespace orvex::io

@@ -6,7 +6,9 @@
 #include "editor/shell/frmLoad.h"
 #include "editor/shell/frmMain.h"
 #include "editor/widgets/ChoiceCombo.h"
+#include "shared/io/StagedWrite.h"
 #include "tests/support/ByteDiff.h"
+#include "tests/support/FileCompare.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/support/SaveChild.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -39,8 +41,7 @@ using test::TempInstall;
 
 namespace {
 
-// Every file under a temporary folder, by relative path.
-using Files = std::map<QString, QByteArray>;
+using test::Files;
 
 // The unit table's offset per release, written out here rather than taken
 // from the release table under test.
@@ -134,46 +135,13 @@ Files Saved(Files files, const Layout& l, const std::vector<Slot>& written, cons
     return files;
 }
 
-// The files of a Save up to (not including) the one that fails.
-std::vector<Slot> Before(const std::vector<Slot>& order, Slot failing) {
-    std::vector<Slot> out;
-    for (Slot s : order) {
-        if (s == failing) {
-            break;
-        }
-        out.push_back(s);
-    }
-    return out;
+// The files without the temporaries that a killed Save leaves (the next Save
+// removes them).
+Files WithoutTemporaries(Files files) {
+    std::erase_if(
+        files, [](const auto& f) { return io::IsStagedTemporary(QFileInfo(f.first).fileName()); });
+    return files;
 }
-
-QString Describe(const Files& actual, const Files& expected) {
-    QStringList out;
-    for (const auto& [name, bytes] : expected) {
-        const auto it = actual.find(name);
-        if (it == actual.end()) {
-            out << u"missing "_s + name;
-        } else if (it->second != bytes) {
-            out << QStringLiteral("%1 differs (%2 bytes, expected %3, %4 offsets differ)")
-                       .arg(name)
-                       .arg(it->second.size())
-                       .arg(bytes.size())
-                       .arg(test::DiffOffsets(it->second, bytes).size());
-        }
-    }
-    for (const auto& [name, bytes] : actual) {
-        if (expected.count(name) == 0) {
-            out << u"unexpected "_s + name;
-        }
-    }
-    return out.join(u"; ");
-}
-
-#define COMPARE_FILES(actual, expected)                                                            \
-    do {                                                                                           \
-        const Files a_ = (actual);                                                                 \
-        const Files e_ = (expected);                                                               \
-        QVERIFY2(a_ == e_, qPrintable(Describe(a_, e_)));                                          \
-    } while (false)
 
 Images ReadImages(const TempInstall& install, const Layout& l) {
     const QString top = install.folder() + u'/';
@@ -305,13 +273,7 @@ bool IsSavedMessage(const Asked& a) {
            a.buttons == Dialogs::Buttons::Ok;
 }
 
-synth::Options OptionsFor(int version, bool upperCase, std::uint32_t seed = 7) {
-    synth::Options o;
-    o.version = static_cast<orvex::ReleaseId>(version);
-    o.upperCase = upperCase;
-    o.seed = seed;
-    return o;
-}
+using test::OptionsFor;
 
 void AddReleaseRows() {
     for (int v : {1, 2, 4}) {
@@ -661,10 +623,11 @@ void SaveTest::failedSaveNamesFileAndRetrySucceeds() {
                          [&](const QString& l) { return SamePath(l, expectedName); }),
              qPrintable(messages[0].text));
     QVERIFY2(lines.size() >= 3, qPrintable(messages[0].text));
+    QVERIFY2(messages[0].text.endsWith(u"No file was changed."_s), qPrintable(messages[0].text));
     QVERIFY(s.Action("mnuSave")->isEnabled());
-    // The files before the failing one are written, it and those after are not.
-    COMPARE_FILES(s.Disk(),
-                  Saved(before, s.layout, Before(kWithBackups, failing), s.loaded, s.Working(exe)));
+    // Every target is checked and staged before the first is replaced: no
+    // file is written, none is left behind.
+    COMPARE_FILES(s.Disk(), before);
     if (damage == Damage::Folder) {
         QVERIFY(QFileInfo(damaged).isDir());
     }
@@ -740,8 +703,7 @@ void SaveTest::unprivilegedSaveStopsAtUnwritableFile() {
              qPrintable(result[1]));
     QVERIFY(!result[2].isEmpty());
     const std::vector<Slot>& order = backups ? kWithBackups : kGameFilesOnly;
-    COMPARE_FILES(install.Snapshot(),
-                  Saved(before, layout, Before(order, failing), loaded, working));
+    COMPARE_FILES(install.Snapshot(), before);
 
     // The same process tries again once the file may be written.
     QVERIFY(Chmod(cause, readOnlyExe ? 0666 : 0777));
@@ -783,7 +745,7 @@ void SaveTest::killedAfterEachFileLeavesFilesWhole() {
     QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().constData());
 
     const std::vector<Slot> written(kWithBackups.begin(), kWithBackups.begin() + committed);
-    COMPARE_FILES(install.Snapshot(),
+    COMPARE_FILES(WithoutTemporaries(install.Snapshot()),
                   Saved(before, layout, written, loaded, ChangedImages(loaded)));
 }
 
@@ -825,8 +787,8 @@ void SaveTest::killedAtRandomMomentLeavesFilesWhole() {
         }
 
         // Each file is whole, old or new, and the new ones are the first of
-        // the Save's order. A file that QSaveFile had not committed yet may
-        // leave its temporary file behind; nothing else may appear.
+        // the Save's order. The Save's own temporaries may be left behind;
+        // nothing else may appear.
         const Files after = install.Snapshot();
         bool seenOld = false;
         int newCount = 0;
@@ -867,10 +829,7 @@ void SaveTest::killedAtRandomMomentLeavesFilesWhole() {
                                            [&](const QString& n) { return n == name; }) ||
                                std::any_of(std::begin(layout.after), std::end(layout.after),
                                            [&](const QString& n) { return n == name; });
-            const QString base = QFileInfo(name).fileName();
-            const bool leftover = std::any_of(
-                std::begin(layout.after), std::end(layout.after),
-                [&](const QString& n) { return base.startsWith(QFileInfo(n).fileName() + u'.'); });
+            const bool leftover = io::IsStagedTemporary(QFileInfo(name).fileName());
             QVERIFY2(known || leftover, qPrintable(u"unexpected "_s + name));
         }
     }

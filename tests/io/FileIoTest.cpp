@@ -39,6 +39,9 @@ static void PrintTo(ReadStatus s, std::ostream* os) {
     case ReadStatus::Ok:
         *os << "Ok";
         return;
+    case ReadStatus::Refused:
+        *os << "Refused";
+        return;
     case ReadStatus::Missing:
         *os << "Missing";
         return;

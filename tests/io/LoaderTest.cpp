@@ -346,6 +346,15 @@ std::function<std::optional<QString>(const TempInstall&)> FolderFor(const char* 
     };
 }
 
+// The file made 40 GiB long, sparse so that it takes no disk: a load must
+// refuse it without reading or allocating that much.
+std::function<std::optional<QString>(const TempInstall&)> Huge(const char* dataFile) {
+    return [dataFile](const TempInstall& t) -> std::optional<QString> {
+        const QString path = dataFile ? t.geodata(QLatin1String(dataFile)) : t.exePath();
+        return QFile::resize(path, qint64(40) << 30) ? t.exePath() : QString();
+    };
+}
+
 std::function<void(synth::Options&)> ObData(qsizetype length) {
     return [length](synth::Options& o) { o.obdata = synth::RandomBytes(length, 4); };
 }
@@ -369,6 +378,8 @@ const Failure kFailures[] = {
      QStringLiteral("Not correct executable file version."), kExeLog},
     {"ExeOneByteLongRelease4", 4, nullptr, ExeOfLength(+1),
      QStringLiteral("Not correct executable file version."), kExeLog},
+    {"Exe40GiB", 1, nullptr, Huge(nullptr), QStringLiteral("Not correct executable file version."),
+     kExeLog},
     {"ExeInMissingFolder", 1, nullptr,
      [](const TempInstall& t) -> std::optional<QString> {
          return io::JoinPath(t.inst().root, QStringLiteral("nowhere/qel.exe"));
@@ -392,11 +403,16 @@ const Failure kFailures[] = {
      QStringLiteral("The file obdata.dat is not the right size"), kObLog},
     {"ObData4321", 2, ObData(4321), Exe,
      QStringLiteral("The file obdata.dat is not the right size"), kObLog},
+    {"ObData40GiB", 4, nullptr, Huge("obdata.dat"),
+     QStringLiteral("The file obdata.dat is not the right size"), kObLog},
     {"EnglishEmpty", 1, [](synth::Options& o) { o.english = QByteArray(); }, Exe,
      QStringLiteral("Unable to load english.dat"), kEngLog},
     {"EnglishMissing", 4, nullptr, Remove("english.dat"),
      QStringLiteral("Unable to load english.dat"), kEngLog},
     {"EnglishIsAFolder", 1, nullptr, FolderFor("english.dat"), kGoBack, kEngLog},
+    // Too large to hold: it cannot be opened, and the program goes on.
+    {"English40GiB", 2, nullptr, Huge("english.dat"), kGoBack, kEngLog},
+    {"English240GiB", 1, nullptr, Huge("english2.dat"), kGoBack, kEng2Log},
     {"English2Empty", 2, [](synth::Options& o) { o.english2 = QByteArray(); }, Exe,
      QStringLiteral("Unable to load english2.dat"), kEng2Log},
     {"English2Missing", 1, nullptr, Remove("english2.dat"),

@@ -8,6 +8,8 @@
 //   save_child kill-at EXE MICROS  SIGKILL MICROS microseconds into the Save
 //   save_child measure EXE         saves whole and prints how many microseconds
 //                                  the Save took
+//   save_child save EXE            saves with backups once and prints the result
+//                                  (run with a fault preloaded, tests/support/FaultShim.cpp)
 //   save_child unprivileged EXE B  drops to uid and gid 65534, saves (backups when
 //                                  B is 1) and prints the result; then waits for a
 //                                  line on stdin and saves once more
@@ -86,7 +88,8 @@ void KillNow(int) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: save_child kill-after|kill-at|measure|unprivileged EXE [ARG]\n");
+    std::fprintf(stderr,
+                 "usage: save_child kill-after|kill-at|measure|save|unprivileged EXE [ARG]\n");
     return 2;
 }
 
@@ -141,6 +144,10 @@ int main(int argc, char* argv[]) {
             return 2;
         }
         std::printf("%lld\n", static_cast<long long>(micros));
+        return 0;
+    }
+    if (mode == "save") {
+        PrintResult(SaveFiles(files, true));
         return 0;
     }
     if (mode == "unprivileged") {

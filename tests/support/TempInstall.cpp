@@ -2,8 +2,10 @@
 
 #include "shared/io/FileIo.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace orvex::test {
 
@@ -18,13 +20,32 @@ QString TempInstall::geodata(const QString& name) const {
 }
 
 std::map<QString, QByteArray> TempInstall::Snapshot() const {
+    return SnapshotOf(dir_.path());
+}
+
+std::map<QString, QByteArray> SnapshotOf(const QString& folder) {
     std::map<QString, QByteArray> files;
-    QDirIterator it(dir_.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files[path.mid(dir_.path().size() + 1)] = ReadAll(path);
+        files[path.mid(folder.size() + 1)] = ReadAll(path);
     }
     return files;
+}
+
+bool PutFile(const QString& path, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        return false;
+    }
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() &&
+           f.flush();
+}
+
+synth::Options OptionsFor(int version, bool upperCase, std::uint32_t seed) {
+    synth::Options o = ReleaseOptions(version, seed);
+    o.upperCase = upperCase;
+    return o;
 }
 
 synth::Options ReleaseOptions(int version, std::uint32_t seed) {

@@ -31,8 +31,17 @@ private:
 
 // The options of an installation of a release made from seed.
 synth::Options ReleaseOptions(int version, std::uint32_t seed = 1);
+// An installation of the release, in lower- or upper-case names.
+synth::Options OptionsFor(int version, bool upperCase, std::uint32_t seed = 7);
 
 // The whole file, or an empty array with a failure marked in the test.
 QByteArray ReadAll(const QString& path);
+
+// Every file under folder, hidden ones included, by path relative to it,
+// with its bytes.
+std::map<QString, QByteArray> SnapshotOf(const QString& folder);
+
+// Writes bytes as the whole file at path, creating its folders.
+bool PutFile(const QString& path, const QByteArray& bytes);
 
 } // namespace orvex::test
