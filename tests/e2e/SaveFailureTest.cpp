@@ -13,6 +13,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TempInstall.h"
+#include "tests/support/WindowSession.h"
 
 #include <QAction>
 #include <QDir>
@@ -97,17 +98,14 @@ bool HasTemporaries(const Files& files) {
 
 // The main window over one installation, with every image changed as
 // save_child changes them.
-struct Window {
-    ScriptedDialogs dialogs;
-    frmMain frm{dialogs};
+struct Window : test::WindowSession<> {
+    ScriptedDialogs& dialogs = dlg;
+    frmMain& frm = *w;
 
-    ~Window() { delete frm.ProgressWindow(); }
-
-    QAction* Save() { return frm.findChild<QAction*>(u"mnuSave"_s); }
+    QAction* Save() { return Act(u"mnuSave"_s); }
 
     bool LoadAndChange(const QString& exePath) {
-        dialogs.AnswerFile(exePath);
-        frm.mnuOpen_Click();
+        Load(exePath);
         FileSet& f = frm.EditorState().files;
         if (!f.IsComplete()) {
             return false;

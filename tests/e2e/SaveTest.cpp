@@ -13,6 +13,7 @@
 #include "tests/support/SaveChild.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
+#include "tests/support/WindowSession.h"
 
 #include <QAction>
 #include <QDir>
@@ -178,45 +179,41 @@ bool SamePath(const QString& a, const QString& b) {
 }
 
 // One editor session over one synthetic installation.
-struct Session {
+struct Session : test::WindowSession<> {
     explicit Session(const synth::Options& o)
         : install(o), layout(install, o.upperCase), loaded(ReadImages(install, layout)),
           version(o.version) {}
 
-    ScriptedDialogs dialogs;
+    ScriptedDialogs& dialogs = dlg;
+    frmMain& frm = *w;
     TempInstall install;
     Layout layout;
     Images loaded;
     int version;
-    frmMain frm{dialogs};
 
-    QAction* Action(const char* name) { return frm.findChild<QAction*>(QLatin1String(name)); }
+    QAction* Action(const char* name) { return Act(QLatin1String(name)); }
     QString Path(const QString& relative) const { return install.folder() + u'/' + relative; }
     Files Disk() const { return install.Snapshot(); }
 
     // Loads through File > Load Files and closes the progress window.
+    bool Load() { return Load(install.exePath()); }
+    // Whether the load succeeded; its progress window is closed either way.
     bool Load(const QString& exePath) {
-        dialogs.AnswerFile(exePath);
-        Action("mnuOpen")->trigger();
-        frmLoad* progress = frm.ProgressWindow();
+        WindowSession::Load(exePath);
+        const frmLoad* progress = frm.ProgressWindow();
         const bool loaded = progress && progress->lblComp->text() ==
                                             QStringLiteral("All files loaded successfully!");
-        if (progress) {
-            progress->Command1->click();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        CloseProgress();
         return loaded;
     }
-    bool Load() { return Load(install.exePath()); }
 
-    // Picks a unit and answers one value button's prompt.
+    // Picks a unit through the list's popup and answers one value button's prompt.
     bool Edit(int unit, const char* button, const QString& answer) {
         frm.tabFac->setCurrentWidget(frm.Tab<orvex::UnitTab>());
-        frm.Tab<orvex::UnitTab>()->cmbUnit->setCurrentIndex(unit);
+        Pick(frm.Tab<orvex::UnitTab>()->cmbUnit, unit);
         if (frm.Tab<orvex::UnitTab>()->cmbUnit->ChosenNumber() != unit) {
             return false;
         }
-        frm.Tab<orvex::UnitTab>()->cmbUnit_Click();
         auto* b = frm.findChild<QPushButton*>(QLatin1String(button));
         if (!b || !b->isEnabled()) {
             return false;

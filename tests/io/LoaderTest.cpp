@@ -6,6 +6,7 @@
 #include "shared/io/FileIo.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -490,39 +491,17 @@ TEST_F(LoaderTest, ExecutableThatMayNotBeWrittenIsRefusedWithoutStatus) {
     }
     ASSERT_EQ(::chmod(QFile::encodeName(t.exePath()).constData(), 0444), 0);
 
-    // 0: refused as expected; 2: loaded or reported wrongly; 77/78: cannot test here.
-    const auto attempt = [&]() -> int {
+    EXPECT_CHILD_PASSES(test::RunUnprivileged([&]() -> std::string {
         QFile readable(t.exePath());
         if (!readable.open(QIODevice::ReadOnly)) {
-            return 78;
+            return "SKIP: no unprivileged user can reach the temporary folder here";
         }
         readable.close();
         Load(t.exePath());
         const bool refused = !files.IsComplete() && host.Status().isEmpty() &&
                              host.Log() == kExeLog && host.calls.contains(QStringLiteral("Ok"));
-        return refused ? 0 : 2;
-    };
-    int code = 0;
-    if (::geteuid() != 0) {
-        code = attempt();
-    } else {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
-                ::_exit(77);
-            }
-            ::_exit(attempt());
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status));
-        code = WEXITSTATUS(status);
-    }
-    if (code == 77 || code == 78) {
-        GTEST_SKIP() << "no unprivileged user can reach the temporary folder here";
-    }
-    EXPECT_EQ(code, 0);
+        return refused ? "" : "loaded, or reported wrongly";
+    }));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "editor/files/Loader.h"
 #include "editor/files/Saver.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Unprivileged.h"
 
 #include <QElapsedTimer>
 
@@ -151,9 +152,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (mode == "unprivileged") {
-        const gid_t nobody = 65534;
-        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0 ||
-            getuid() != nobody || geteuid() != nobody) {
+        if (!test::DropToNobody()) {
             std::fprintf(stderr, "save_child: cannot become uid 65534: %s\n", std::strerror(errno));
             return 3;
         }
