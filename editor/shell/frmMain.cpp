@@ -1,6 +1,7 @@
 #include "editor/shell/frmMain.h"
 
 #include "editor/files/Loader.h"
+#include "editor/files/PatchWriter.h"
 #include "editor/files/Saver.h"
 #include "editor/shell/TabTable.h"
 #include "editor/shell/frmLoad.h"
@@ -88,6 +89,7 @@ void frmMain::BuildMenus() {
     connect(mnuUndo, &QAction::triggered, this, &frmMain::mnuUndo_Click);
     connect(mnuSave, &QAction::triggered, this, &frmMain::mnuSave_Click);
     connect(mnuMaster, &QAction::triggered, this, &frmMain::mnuMaster_Click);
+    connect(mnuPatch, &QAction::triggered, this, &frmMain::mnuPatch_Click);
     connect(mnuClose, &QAction::triggered, this, &frmMain::mnuClose_Click);
     // Exit asks nothing and writes nothing, like closing the window by its frame.
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
@@ -186,6 +188,10 @@ void frmMain::mnuMaster_Click() {
     if (!r.ok) {
         ReportWriteFailure(r.fileName, r.error);
     }
+}
+
+void frmMain::mnuPatch_Click() {
+    MakePatchFiles(editor_.files, dialogs_, cdlg2);
 }
 
 void frmMain::mnuClose_Click() {
