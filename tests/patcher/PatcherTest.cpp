@@ -3,9 +3,8 @@
 // cannot be written, which must leave every file as it was. Read-only
 // targets are made real by a child process that drops to uid 65534.
 #include "patcher/core/Patcher.h"
-#include "shared/core/PatchFile.h"
-#include "shared/io/ByteView.h"
 #include "shared/io/FileIo.h"
+#include "tests/support/PatchSource.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
 #include "tests/support/Unprivileged.h"
@@ -27,8 +26,10 @@ namespace orvex {
 namespace {
 
 using test::Asked;
+using test::PatchSource;
 using test::ScriptedDialogs;
 using test::TempInstall;
+using test::WriteFile;
 using Files = std::map<QString, QByteArray>;
 
 const QString kLoaded = QStringLiteral("All files loaded.");
@@ -42,39 +43,9 @@ synth::Options Release(int version, std::uint32_t seed, bool upperCase = false) 
     return o;
 }
 
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 bool Chmod(const QString& path, mode_t mode) {
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
-
-// A patch made from a release 1 installation, written to a file beside it.
-struct PatchSource {
-    TempInstall install{Release(1, 11)};
-    QByteArray bytes;
-    QString path;
-
-    PatchSource() {
-        const auto read = [&](const char* name) {
-            return test::ReadAll(install.geodata(QString::fromLatin1(name)));
-        };
-        const QByteArray exe = test::ReadAll(install.exePath());
-        const QByteArray obdata = read("obdata.dat"), english = read("english.dat"),
-                         english2 = read("english2.dat");
-        bytes = ArrayOf(
-            BuildPatch(ViewOf(exe), 1, ViewOf(obdata), ViewOf(english), ViewOf(english2)).bytes);
-        path = install.folder() + QStringLiteral("/patch.qel");
-        WriteFile(path, bytes);
-    }
-
-    // Bytes before ENGLISH.DAT, then tail.
-    QByteArray WithTail(const QByteArray& tail) const {
-        return bytes.left(static_cast<qsizetype>(kPatchEnglishAt)) + tail;
-    }
-};
 
 class PatcherTest : public ::testing::Test {
 protected:

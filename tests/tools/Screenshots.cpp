@@ -1,8 +1,9 @@
 // screenshots OUTDIR: draws the main window over a synthetic installation of
-// release 1, one PNG a tab, for looking at layouts without clicking through
-// them. Not a test; run it under Xvfb or with QT_QPA_PLATFORM=offscreen.
+// release 1, one PNG a tab, and the patch applier's window, for looking at
+// layouts without clicking through them. Not a test; run it under Xvfb or with QT_QPA_PLATFORM=offscreen.
 #include "editor/shell/frmMain.h"
 #include "editor/widgets/EditorTab.h"
+#include "patcher/ui/frmPatch.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
 
@@ -32,5 +33,9 @@ int main(int argc, char* argv[]) {
         const QString name = window.tabFac->tabText(i).remove(QLatin1Char(' '));
         window.grab().save(QDir(out).filePath(QStringLiteral("%1-%2.png").arg(i).arg(name)));
     }
+    orvex::frmPatch patcher(dialogs);
+    patcher.show();
+    QApplication::processEvents();
+    patcher.grab().save(QDir(out).filePath(QStringLiteral("Drennel-frmPatch.png")));
     return 0;
 }
