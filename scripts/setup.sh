@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, only those
-# that are missing, with sudo when not run as root.
+# Installs the Debian packages that building and testing need, and those
+# named as arguments, only those that are missing, with sudo when not run as root.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkgconf libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev)
+# A script that needs more names them as arguments (scripts/fuzz.sh: clang).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -22,21 +22,14 @@ using namespace Qt::StringLiterals;
 using orvex::Dialogs;
 using orvex::test::Asked;
 using orvex::test::ReadAll;
+using orvex::test::Release;
 using orvex::test::TempInstall;
 using orvex::test::WriteFile;
-using Files = std::map<QString, QByteArray>;
+using Files = orvex::test::FileTree;
 
 namespace {
 
 const QString kFilter = u"Patch File (*.qel)|*.qel"_s;
-
-orvex::synth::Options Release(int version, std::uint32_t seed, bool upperCase = false) {
-    orvex::synth::Options o;
-    o.version = static_cast<orvex::ReleaseId>(version);
-    o.seed = seed;
-    o.upperCase = upperCase;
-    return o;
-}
 
 struct Editor : orvex::test::WindowSession<> {
     orvex::FileSet& files() const { return w->EditorState().files; }
@@ -73,31 +66,6 @@ std::vector<Span> RegionsOf(int version) {
     const orvex::test::KnownRelease& k = orvex::test::Known(version);
     return {{k.baseAt, 266}, {k.facilitiesAt, 272}, {k.namesAt, 2760}, {k.unitsAt, 1287}};
 }
-
-QString Describe(const Files& actual, const Files& expected) {
-    QStringList out;
-    for (const auto& [name, bytes] : expected) {
-        const auto it = actual.find(name);
-        if (it == actual.end()) {
-            out << u"missing "_s + name;
-        } else if (it->second != bytes) {
-            out << u"%1 differs"_s.arg(name);
-        }
-    }
-    for (const auto& [name, bytes] : actual) {
-        if (expected.count(name) == 0) {
-            out << u"unexpected "_s + name;
-        }
-    }
-    return out.join(u"; ");
-}
-
-#define COMPARE_FILES(actual, expected)                                                            \
-    do {                                                                                           \
-        const Files a_ = (actual);                                                                 \
-        const Files e_ = (expected);                                                               \
-        QVERIFY2(a_ == e_, qPrintable(Describe(a_, e_)));                                          \
-    } while (false)
 
 } // namespace
 

@@ -36,6 +36,7 @@ using namespace Qt::StringLiterals;
 using test::Asked;
 using test::ScriptedDialogs;
 using test::TempInstall;
+using test::WriteFile;
 
 namespace {
 
@@ -146,35 +147,6 @@ std::vector<Slot> Before(const std::vector<Slot>& order, Slot failing) {
     return out;
 }
 
-QString Describe(const Files& actual, const Files& expected) {
-    QStringList out;
-    for (const auto& [name, bytes] : expected) {
-        const auto it = actual.find(name);
-        if (it == actual.end()) {
-            out << u"missing "_s + name;
-        } else if (it->second != bytes) {
-            out << QStringLiteral("%1 differs (%2 bytes, expected %3, %4 offsets differ)")
-                       .arg(name)
-                       .arg(it->second.size())
-                       .arg(bytes.size())
-                       .arg(test::DiffOffsets(it->second, bytes).size());
-        }
-    }
-    for (const auto& [name, bytes] : actual) {
-        if (expected.count(name) == 0) {
-            out << u"unexpected "_s + name;
-        }
-    }
-    return out.join(u"; ");
-}
-
-#define COMPARE_FILES(actual, expected)                                                            \
-    do {                                                                                           \
-        const Files a_ = (actual);                                                                 \
-        const Files e_ = (expected);                                                               \
-        QVERIFY2(a_ == e_, qPrintable(Describe(a_, e_)));                                          \
-    } while (false)
-
 Images ReadImages(const TempInstall& install, const Layout& l) {
     const QString top = install.folder() + u'/';
     return {test::ReadAll(top + l.before[Exe]), test::ReadAll(top + l.before[English]),
@@ -184,11 +156,6 @@ Images ReadImages(const TempInstall& install, const Layout& l) {
 QByteArray WithByte(QByteArray bytes, std::size_t at, std::uint8_t value) {
     bytes[static_cast<qsizetype>(at)] = static_cast<char>(value);
     return bytes;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 // Backups from an earlier Save, each longer than the one about to replace it.

@@ -27,6 +27,7 @@ namespace {
 
 using test::Asked;
 using test::PatchSource;
+using test::Release;
 using test::ScriptedDialogs;
 using test::TempInstall;
 using test::WriteFile;
@@ -34,14 +35,6 @@ using Files = std::map<QString, QByteArray>;
 
 const QString kLoaded = QStringLiteral("All files loaded.");
 const QString kApplied = QStringLiteral("The patch has been applied.");
-
-synth::Options Release(int version, std::uint32_t seed, bool upperCase = false) {
-    synth::Options o;
-    o.version = static_cast<ReleaseId>(version);
-    o.seed = seed;
-    o.upperCase = upperCase;
-    return o;
-}
 
 bool Chmod(const QString& path, mode_t mode) {
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;

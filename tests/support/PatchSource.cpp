@@ -3,16 +3,7 @@
 #include "shared/core/PatchFile.h"
 #include "shared/io/ByteView.h"
 
-#include <QFile>
-
 namespace orvex::test {
-
-synth::Options PatchSource::Release1() {
-    synth::Options o;
-    o.version = 1;
-    o.seed = 11;
-    return o;
-}
 
 PatchSource::PatchSource(const synth::Options& options) : install(options) {
     const auto read = [&](const char* name) {
@@ -33,11 +24,6 @@ PatchSource::PatchSource(const synth::Options& options) : install(options) {
 
 QByteArray PatchSource::WithTail(const QByteArray& tail) const {
     return bytes.left(static_cast<qsizetype>(kPatchEnglishAt)) + tail;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 } // namespace orvex::test

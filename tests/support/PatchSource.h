@@ -9,7 +9,7 @@
 namespace orvex::test {
 
 struct PatchSource {
-    explicit PatchSource(const synth::Options& options = Release1());
+    explicit PatchSource(const synth::Options& options = Release(1, 11));
 
     TempInstall install;
     QByteArray bytes; // the patch
@@ -17,10 +17,6 @@ struct PatchSource {
 
     // The patch's bytes before ENGLISH.DAT, followed by tail.
     QByteArray WithTail(const QByteArray& tail) const;
-
-    static synth::Options Release1();
 };
-
-bool WriteFile(const QString& path, const QByteArray& bytes);
 
 } // namespace orvex::test

@@ -32,4 +32,10 @@ private:
 // The whole file, or an empty array with a failure marked in the test.
 QByteArray ReadAll(const QString& path);
 
+// Writes the whole file plainly (a fixture's file, not the product's write).
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
+// The options of an installation of that release.
+synth::Options Release(int version, std::uint32_t seed = 1, bool upperCase = false);
+
 } // namespace orvex::test

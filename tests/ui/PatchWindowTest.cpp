@@ -22,6 +22,7 @@ using namespace Qt::StringLiterals;
 using orvex::frmPatch;
 using orvex::test::Asked;
 using orvex::test::PatchSource;
+using orvex::test::Release;
 using orvex::test::ScriptedDialogs;
 using orvex::test::TempInstall;
 
@@ -39,13 +40,6 @@ public:
         return ScriptedDialogs::OpenFile(dialog, filter, startPath);
     }
 };
-
-orvex::synth::Options Release(int version, std::uint32_t seed) {
-    orvex::synth::Options o;
-    o.version = static_cast<orvex::ReleaseId>(version);
-    o.seed = seed;
-    return o;
-}
 
 struct Window {
     ProbeDialogs dlg;
