@@ -1,7 +1,8 @@
 // Speed of patch files on a release 1 installation with 50,000 strings in
-// each string file, each figure beside a baseline measured in the same run:
+// each string file, each figure beside baselines measured in the same run:
 // writing a patch against a plain write of the same bytes, and applying one
-// (Open and Apply) against a plain read and write of the same files.
+// (Open and Apply) against a plain read and write of the same files; each
+// baseline once as it comes and once synced to disk, as the atomic writes are.
 #include "editor/files/PatchWriter.h"
 #include "patcher/core/Patcher.h"
 #include "shared/io/FileIo.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -40,10 +43,16 @@ QByteArray ReadPlain(const QString& path) {
     return in.readAll();
 }
 
-void WritePlain(const QString& path, const QByteArray& bytes) {
+// With sync, the bytes reach the disk before it returns, as every atomic
+// write of the programs makes sure: the baseline of the same durability.
+void WritePlain(const QString& path, const QByteArray& bytes, bool sync = false) {
     QFile out(path);
     out.open(QIODevice::WriteOnly | QIODevice::Truncate);
     out.write(bytes);
+    out.flush();
+    if (sync) {
+        ::fsync(out.handle());
+    }
 }
 
 orvex::FileSet LoadedSet() {
@@ -60,12 +69,14 @@ orvex::FileSet LoadedSet() {
 void BM_PlainWriteOfPatchBytes(benchmark::State& state) {
     const QByteArray bytes = Big().bytes;
     const QString path = Big().install.folder() + QStringLiteral("/plain.qel");
+    const bool sync = state.range(0) != 0;
     for (auto _ : state) {
-        WritePlain(path, bytes);
+        WritePlain(path, bytes, sync);
     }
+    state.SetLabel(sync ? "synced" : "not synced");
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_PlainWriteOfPatchBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWriteOfPatchBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // From the command to the file on disk: the buffer built, the dialog
 // answered, the checks and the atomic write.
@@ -85,20 +96,22 @@ BENCHMARK(BM_WritePatchRelease1With50000Strings)->Unit(benchmark::kMillisecond);
 
 // What Open reads and Apply writes, read and written plainly: the patch
 // and the executable read, the executable and the three data files cut
-// from the patch written.
+// from the patch written; without and with a sync of each file.
 void BM_PlainCopyOfAppliedFiles(benchmark::State& state) {
     const QString exe = Big().install.exePath();
     const qsizetype e = LoadedSet().EnglishImage.size();
+    const bool sync = state.range(0) != 0;
     for (auto _ : state) {
         const QByteArray patch = ReadPlain(Big().path);
         const QByteArray image = ReadPlain(exe);
-        WritePlain(exe, image);
-        WritePlain(Data("english.dat"), patch.mid(8906, e));
-        WritePlain(Data("english2.dat"), patch.mid(8909 + e));
-        WritePlain(Data("obdata.dat"), patch.mid(4586, 4320));
+        WritePlain(exe, image, sync);
+        WritePlain(Data("english.dat"), patch.mid(8906, e), sync);
+        WritePlain(Data("english2.dat"), patch.mid(8909 + e), sync);
+        WritePlain(Data("obdata.dat"), patch.mid(4586, 4320), sync);
     }
+    state.SetLabel(sync ? "synced" : "not synced");
 }
-BENCHMARK(BM_PlainCopyOfAppliedFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCopyOfAppliedFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Open (both files read, the patch cut, the blocks placed) and Apply (the
 // checks and four atomic writes), with the dialogs answered.

@@ -17,7 +17,7 @@ QString CodeFFRefusal(const QByteArray& english) {
     const std::optional<StringSpot> spot = FindStringHolding(ViewOf(english), kPatchSeparatorByte);
     const QString where =
         spot && spot->inString
-            ? QStringLiteral("string %1 of ENGLISH.DAT holds it").arg(spot->number)
+            ? QStringLiteral("the string on line %1 of ENGLISH.DAT holds it").arg(spot->number)
             : QStringLiteral("the bytes after the last string of ENGLISH.DAT hold it");
     const QString text = spot ? DisplayOfBytes(english.mid(static_cast<qsizetype>(spot->start),
                                                            static_cast<qsizetype>(spot->length)))

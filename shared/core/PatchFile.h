@@ -94,6 +94,7 @@ CutPatchResult CutPatch(ByteView patch);
 
 // Where a byte of the given code first stands in a string file (strings
 // each ended by 0x00, counted from 1; bytes after the last 0x00 form none).
+// Precondition: code is not 0x00.
 struct StringSpot {
     std::size_t number; // the string that holds it, from 1; one past the last for the rest
     bool inString;      // false: in the bytes after the last 0x00

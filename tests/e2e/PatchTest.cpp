@@ -181,9 +181,10 @@ void PatchTest::writerRefusesCode255InEnglish_data() {
     QTest::newRow("in string 2") << QByteArray("Hi\0B\xFF"
                                                "C\0tail\xFF\0",
                                                13)
-                                 << u"string 2 of ENGLISH.DAT holds it"_s << u"B\u00FFC"_s;
+                                 << u"the string on line 2 of ENGLISH.DAT holds it"_s
+                                 << u"B\u00FFC"_s;
     QTest::newRow("with a control code")
-        << QByteArray("\x0A\xFF\0", 3) << u"string 1 of ENGLISH.DAT holds it"_s
+        << QByteArray("\x0A\xFF\0", 3) << u"the string on line 1 of ENGLISH.DAT holds it"_s
         << u"\u240A\u00FF"_s;
     QTest::newRow("after the last string")
         << QByteArray("A\0\xFFz", 4) << u"the bytes after the last string of ENGLISH.DAT hold it"_s
