@@ -18,7 +18,9 @@ public:
     void cmdOpen_Click();
     void cmdPatch_Click();
 
-    Patcher& Core() { return patcher_; }
+    // The dialogs of Open: cdlgOpen for the patch, cdlgPatch for the executable.
+    const CommonDialog& cdlgOpen() const { return patcher_.cdlgOpen; }
+    const CommonDialog& cdlgPatch() const { return patcher_.cdlgPatch; }
 
     QLabel* Label1;
     QPushButton* cmdOpen;

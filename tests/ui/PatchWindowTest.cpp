@@ -131,6 +131,11 @@ void PatchWindowTest::layout() {
                      qPrintable(name));
         }
     }
+    // The two common dialogs, not visible until Open shows them.
+    QCOMPARE(s.w.cdlgOpen().Name(), u"cdlgOpen"_s);
+    QCOMPARE(s.w.cdlgOpen().Filter(), u"Patch File (*.qel)|*.qel"_s);
+    QCOMPARE(s.w.cdlgPatch().Name(), u"cdlgPatch"_s);
+    QCOMPARE(s.w.cdlgPatch().Filter(), u"QEL Executable (qel.exe)|*.exe"_s);
     // Tab order: Open, Apply, Exit.
     QCOMPARE(s.Button("cmdOpen")->nextInFocusChain(), s.Button("cmdPatch"));
     QCOMPARE(s.Button("cmdPatch")->nextInFocusChain(), s.Button("cmdExit"));
@@ -201,8 +206,10 @@ void PatchWindowTest::exitClosesTheWindow() {
     Window s;
     s.w.show();
     QVERIFY(s.w.isVisible());
-    s.Button("cmdExit")->click();
-    QVERIFY(!s.w.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&s.w));
+    // E&xit by its key, as a player would.
+    QTest::keyClick(&s.w, Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(!s.w.isVisible());
     QVERIFY(s.dlg.asked.empty());
 }
 
