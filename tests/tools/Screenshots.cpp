@@ -1,6 +1,7 @@
 // screenshots OUTDIR: draws the main window over a synthetic installation of
 // release 1, one PNG a tab, and the patch applier's window, for looking at
-// layouts without clicking through them. Not a test; run it under Xvfb or with QT_QPA_PLATFORM=offscreen.
+// layouts without clicking through them. Not a test; run it under Xvfb or
+// with QT_QPA_PLATFORM=offscreen.
 #include "editor/shell/frmMain.h"
 #include "editor/widgets/EditorTab.h"
 #include "patcher/ui/frmPatch.h"
