@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, makes a synthetic installation of the game
+# Installs what is missing, builds both programs, makes synthetic installations of the game
 # in demo/ and starts Varnox there; choose demo/release1/qel.exe in
 # File > "Load Files".
 set -euo pipefail

@@ -1,7 +1,5 @@
 #include "editor/files/FileSet.h"
 
-#include "shared/io/FileIo.h"
-
 namespace orvex {
 
 QByteArray& FileSet::Image(FileId id) {
@@ -20,17 +18,6 @@ QByteArray& FileSet::Image(FileId id) {
 
 const QByteArray& FileSet::Image(FileId id) const {
     return const_cast<FileSet*>(this)->Image(id);
-}
-
-QString MakeGameFolder(const QString& exeFolder, ReleaseId version) {
-    if (version == 2 || version == 4) {
-        return io::JoinPath(exeFolder, QStringLiteral(".."));
-    }
-    return exeFolder;
-}
-
-QString DataFilePath(const QString& gameFolder, const QString& name) {
-    return io::JoinPath(io::JoinPath(gameFolder, QStringLiteral("geodata")), name);
 }
 
 std::optional<std::uint8_t> ReadByte(const QByteArray& image, std::size_t offset) {

@@ -3,6 +3,7 @@
 // release and the two paths. Load fills it; the editors change the working
 // images in place; undo, Save, the backups and the patch writer copy and write them.
 #include "shared/core/ReleaseTable.h"
+#include "shared/io/GameFolder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,13 +42,6 @@ struct FileSet {
     // Whether a complete installation is held (all four files read by one Load).
     bool IsComplete() const { return GameVersion != 0; }
 };
-
-// The folder whose geodata subfolder holds the data files: the executable's
-// folder, with ".." appended for the DOS releases (kept literally, not resolved).
-QString MakeGameFolder(const QString& exeFolder, ReleaseId version);
-
-// GameFolder + "geodata" + name, joined with the native separator.
-QString DataFilePath(const QString& gameFolder, const QString& name);
 
 // The one bounds-checked accessor for bytes of an image.
 std::optional<std::uint8_t> ReadByte(const QByteArray& image, std::size_t offset);

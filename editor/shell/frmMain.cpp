@@ -1,6 +1,7 @@
 #include "editor/shell/frmMain.h"
 
 #include "editor/files/Loader.h"
+#include "editor/files/PatchWriter.h"
 #include "editor/files/Saver.h"
 #include "editor/shell/EditorIcon.h"
 #include "editor/shell/TabTable.h"
@@ -105,6 +106,7 @@ void frmMain::BuildMenus() {
     connect(mnuUndo, &QAction::triggered, this, &frmMain::mnuUndo_Click);
     connect(mnuSave, &QAction::triggered, this, &frmMain::mnuSave_Click);
     connect(mnuMaster, &QAction::triggered, this, &frmMain::mnuMaster_Click);
+    connect(mnuPatch, &QAction::triggered, this, &frmMain::mnuPatch_Click);
     connect(mnuClose, &QAction::triggered, this, &frmMain::mnuClose_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
     connect(mnuHelpMe, &QAction::triggered, this, &frmMain::mnuHelpMe_Click);
@@ -207,6 +209,10 @@ void frmMain::mnuMaster_Click() {
     if (!r.ok) {
         ReportWriteFailure(r);
     }
+}
+
+void frmMain::mnuPatch_Click() {
+    MakePatchFiles(editor_.files, dialogs_, cdlg2);
 }
 
 void frmMain::mnuClose_Click() {

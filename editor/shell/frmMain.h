@@ -69,6 +69,8 @@ public:
 
     // The executable's open dialog.
     CommonDialog cdlg{QStringLiteral("cdlg"), QStringLiteral("QEL Executable (qel.exe)|*.exe")};
+    // The patch file's save dialog.
+    CommonDialog cdlg2{QStringLiteral("cdlg2"), QStringLiteral("Patch File (*.qel)|*.qel")};
 
     // Menu handlers.
     void mnuOpen_Click();
@@ -76,6 +78,7 @@ public:
     // Returns whether every file was written.
     bool mnuSave_Click();
     void mnuMaster_Click();
+    void mnuPatch_Click();
     void mnuClose_Click();
     // Show the About and Help windows, each made only when it is not open.
     void mnuAbout_Click();

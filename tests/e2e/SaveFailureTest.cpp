@@ -7,7 +7,7 @@
 #include "editor/shell/frmLoad.h"
 #include "editor/shell/frmMain.h"
 #include "shared/io/StagedWrite.h"
-#include "tests/support/FileCompare.h"
+#include "tests/support/ByteDiff.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/support/SaveChild.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -35,7 +35,7 @@ using test::TempInstall;
 
 namespace {
 
-using test::Files;
+using Files = test::FileTree;
 using test::OptionsFor;
 
 bool SamePath(const QString& a, const QString& b) {

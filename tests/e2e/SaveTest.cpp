@@ -8,7 +8,7 @@
 #include "editor/widgets/ChoiceCombo.h"
 #include "shared/io/StagedWrite.h"
 #include "tests/support/ByteDiff.h"
-#include "tests/support/FileCompare.h"
+#include "tests/support/ByteDiff.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/support/SaveChild.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -39,10 +39,11 @@ using namespace Qt::StringLiterals;
 using test::Asked;
 using test::ScriptedDialogs;
 using test::TempInstall;
+using test::WriteFile;
 
 namespace {
 
-using test::Files;
+using Files = test::FileTree;
 
 // The unit table's offset per release, written out here rather than taken
 // from the release table under test.
@@ -153,11 +154,6 @@ Images ReadImages(const TempInstall& install, const Layout& l) {
 QByteArray WithByte(QByteArray bytes, std::size_t at, std::uint8_t value) {
     bytes[static_cast<qsizetype>(at)] = static_cast<char>(value);
     return bytes;
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 // Backups from an earlier Save, each longer than the one about to replace it.

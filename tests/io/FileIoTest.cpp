@@ -53,6 +53,8 @@ static void PrintTo(ReadStatus s, std::ostream* os) {
     *os << "ReadStatus(" << static_cast<int>(s) << ')';
 }
 
+using test::RunUnprivileged;
+
 namespace {
 
 QString Q(const char* text) {

@@ -63,4 +63,17 @@ QByteArray ReadAll(const QString& path) {
     return f.readAll();
 }
 
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+synth::Options Release(int version, std::uint32_t seed, bool upperCase) {
+    synth::Options o;
+    o.version = static_cast<ReleaseId>(version);
+    o.seed = seed;
+    o.upperCase = upperCase;
+    return o;
+}
+
 } // namespace orvex::test

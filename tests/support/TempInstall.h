@@ -44,4 +44,10 @@ std::map<QString, QByteArray> SnapshotOf(const QString& folder);
 // Writes bytes as the whole file at path, creating its folders.
 bool PutFile(const QString& path, const QByteArray& bytes);
 
+// Writes the whole file plainly (a fixture's file, not the product's write).
+bool WriteFile(const QString& path, const QByteArray& bytes);
+
+// The options of an installation of that release.
+synth::Options Release(int version, std::uint32_t seed = 1, bool upperCase = false);
+
 } // namespace orvex::test

@@ -1,6 +1,7 @@
 // screenshots OUTDIR: draws the main window over a synthetic installation of
-// release 1, one PNG a tab, for looking at layouts without clicking through
-// them. Not a test; run it under Xvfb or with QT_QPA_PLATFORM=offscreen.
+// release 1, one PNG a tab, and the patch applier's window, for looking at
+// layouts without clicking through them. Not a test; run it under Xvfb or
+// with QT_QPA_PLATFORM=offscreen.
 #include "editor/records/FacilityTab.h"
 #include "editor/records/ItemTab.h"
 #include "editor/base/BaseLayout.h"
@@ -10,6 +11,7 @@
 #include "editor/widgets/ChoiceCombo.h"
 #include "editor/widgets/EditorTab.h"
 #include "editor/widgets/GameTextList.h"
+#include "patcher/ui/frmPatch.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempInstall.h"
 
@@ -84,5 +86,9 @@ int main(int argc, char* argv[]) {
     strings->lstEng1_DblClick();
     QApplication::processEvents();
     window.grab().save(QDir(out).filePath(QStringLiteral("6-StringEditor-Edit.png")));
+    orvex::frmPatch patcher(dialogs);
+    patcher.show();
+    QApplication::processEvents();
+    patcher.grab().save(QDir(out).filePath(QStringLiteral("Drennel-frmPatch.png")));
     return 0;
 }
