@@ -62,7 +62,7 @@ void MakePatchFiles(const FileSet& files, Dialogs& dialogs, CommonDialog& cdlg2)
     if (!path) {
         return;
     }
-    const io::TargetsResult w = io::WriteTargets({{*path, patch.bytes}});
+    const io::WriteResult w = io::WriteTargets({{*path, patch.bytes}});
     if (!w.ok) {
         dialogs.MessageBox(QStringLiteral("The patch file could not be written:\n%1\n\n%2")
                                .arg(QDir::toNativeSeparators(w.fileName), w.error),

@@ -70,7 +70,7 @@ bool Patcher::Apply() {
     }
     const PatchFields& f = fields_;
     using Name = io::Target::Name;
-    const io::TargetsResult r = io::WriteTargets({
+    const io::WriteResult r = io::WriteTargets({
         {f.ExePath, f.ExeImage, Name::Keep, /*mustExist=*/true},
         {DataFilePath(f.GameFolder, QStringLiteral("ENGLISH.dat")), f.EnglishImage, Name::Exact},
         {DataFilePath(f.GameFolder, QStringLiteral("ENGLISH2.dat")), f.English2Image, Name::Exact},
@@ -78,9 +78,8 @@ bool Patcher::Apply() {
     });
     if (!r.ok) {
         const QString state =
-            r.committed == 0
-                ? QStringLiteral("No file of the installation was changed.")
-                : QStringLiteral("The files before it were written; the files after it were not.");
+            r.changed ? QStringLiteral("Some files were replaced and could not be put back.")
+                      : QStringLiteral("No file of the installation was changed.");
         dialogs_.MessageBox(QStringLiteral("The patch could not be applied. This file could not "
                                            "be written:\n%1\n\n%2\n\n%3 Click Apply to try again.")
                                 .arg(QDir::toNativeSeparators(r.fileName), r.error, state),

@@ -205,7 +205,13 @@ WriteResult StagedWrite::Check(Entry& e) {
                                                            QDir::System | QDir::NoDotAndDotDot);
         for (const QString& entry : entries) {
             if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0) {
-                e.twins.push_back(Old{JoinPath(folder, entry), {}, false});
+                // The other-cased name is the file being replaced: its own
+                // permission counts as the file's.
+                const QString twin = JoinPath(folder, entry);
+                if (::faccessat(AT_FDCWD, Native(twin).constData(), W_OK, AT_EACCESS) != 0) {
+                    return Failed(twin, Reason("The file may not be written", errno));
+                }
+                e.twins.push_back(Old{twin, {}, false});
             }
         }
     }

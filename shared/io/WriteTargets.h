@@ -1,15 +1,14 @@
 #pragma once
-// The one way both programs write a set of files together (the patch file;
-// the four files of an applied patch): every target is checked before the
-// first is written, then each is written whole by atomic replacement, in
-// order, and the first failure stops the rest and names its file and the
-// system's reason.
+// A set of files written as one, from a table: the patch file, the four files
+// of an applied patch. It is the staged write: every target is checked and
+// every file written in full beside its target before the first is put in
+// place, so a failure leaves every file as it was (the result says when one
+// could not be put back).
 #include "shared/io/FileIo.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <cstddef>
 #include <vector>
 
 namespace orvex::io {
@@ -25,18 +24,7 @@ struct Target {
     bool mustExist = false; // the file must still be where it was found
 };
 
-struct TargetsResult {
-    bool ok = false;
-    QString fileName;          // the file that failed
-    QString error;             // the system's reason
-    std::size_t committed = 0; // targets already written when it failed
-};
-
-// Checks that every target can be written (its folder exists and takes a new
-// file, an existing file of the name is a regular file open to writing, a
-// mustExist file is there), and only then writes them. A failed check writes
-// nothing; a write that fails leaves the targets before it written and the
-// rest as they were.
-TargetsResult WriteTargets(const std::vector<Target>& targets);
+// Writes the targets, in order; on failure names the file and the system's reason.
+WriteResult WriteTargets(const std::vector<Target>& targets);
 
 } // namespace orvex::io

@@ -70,11 +70,11 @@ TEST_F(WriteTargetsTest, AFailedCheckWritesNothing) {
         Make("a.dat", "old a");
         Make("data/b.dat/");
         const Tree before = Snapshot();
-        const TargetsResult r =
+        const WriteResult r =
             WriteTargets({{Path("A.DAT"), "new a"},
                           {Path(row.bad), "new b", Target::Name::Keep, row.mustExist}});
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.committed, 0u);
+        EXPECT_FALSE(r.changed);
         EXPECT_EQ(QDir::cleanPath(r.fileName), Path(row.named));
         EXPECT_FALSE(r.error.isEmpty());
         EXPECT_EQ(Snapshot(), before);
@@ -84,12 +84,11 @@ TEST_F(WriteTargetsTest, AFailedCheckWritesNothing) {
 TEST_F(WriteTargetsTest, NamesAndLengthsComeOutAsAsked) {
     Make("geodata/english.dat", QByteArray(5000, 'e'));
     Make("geodata/OBDATA.DAT", QByteArray(3, 'o'));
-    const TargetsResult r =
+    const WriteResult r =
         WriteTargets({{Path("GEODATA/ENGLISH.dat"), "short", Target::Name::Exact},
                       {Path("geodata/obdata.dat"), QByteArray(4320, 'n'), Target::Name::Keep},
                       {Path("geodata/new.qel"), "created", Target::Name::Keep}});
     ASSERT_TRUE(r.ok) << r.fileName.toStdString() << ": " << r.error.toStdString();
-    EXPECT_EQ(r.committed, 3u);
     const Tree expected{{QStringLiteral("geodata"), "<dir>"},
                         {QStringLiteral("geodata/ENGLISH.dat"), "short"},
                         {QStringLiteral("geodata/OBDATA.DAT"), QByteArray(4320, 'n')},

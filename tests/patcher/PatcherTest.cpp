@@ -251,7 +251,7 @@ TEST_F(PatcherTest, ApplyWithoutAGeodataFolderWritesNothingAndCanBeRetried) {
     const QString english =
         QDir::toNativeSeparators(lone + QStringLiteral("/../geodata/ENGLISH.dat"));
     EXPECT_TRUE(messages[1].text.contains(english)) << messages[1].text.toStdString();
-    EXPECT_TRUE(messages[1].text.contains(QStringLiteral("The folder does not exist")));
+    EXPECT_TRUE(messages[1].text.contains(QStringLiteral("The folder cannot be reached")));
     EXPECT_TRUE(
         messages[1].text.contains(QStringLiteral("No file of the installation was changed.")));
 
