@@ -41,7 +41,7 @@ struct LoadedWindow {
     frmMain window{dialogs};
     orvex::BaseTab* base = nullptr;
     LoadedWindow() {
-        dialogs.AnswerFile(Release1().exePath());
+        dialogs.AnswerFile(Release1().ExePath());
         window.mnuOpen_Click();
         base = window.Tab<orvex::BaseTab>();
     }

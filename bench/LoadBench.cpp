@@ -36,8 +36,8 @@ TempInstall& BigInstall() {
 }
 
 QStringList GameFiles(const TempInstall& t) {
-    return {t.exePath(), t.geodata(QStringLiteral("obdata.dat")),
-            t.geodata(QStringLiteral("english.dat")), t.geodata(QStringLiteral("english2.dat"))};
+    return {t.ExePath(), t.Geodata(QStringLiteral("obdata.dat")),
+            t.Geodata(QStringLiteral("english.dat")), t.Geodata(QStringLiteral("english2.dat"))};
 }
 
 void BM_RawReadOfFourFiles(benchmark::State& state) {
@@ -57,7 +57,7 @@ void BM_LoadRelease1With50000Strings(benchmark::State& state) {
     ScriptedDialogs dialogs;
     frmMain window(dialogs);
     for (auto _ : state) {
-        dialogs.AnswerFile(BigInstall().exePath());
+        dialogs.AnswerFile(BigInstall().ExePath());
         window.mnuOpen_Click();
     }
 }
@@ -67,7 +67,7 @@ BENCHMARK(BM_LoadRelease1With50000Strings)->Unit(benchmark::kMillisecond);
 void BM_UnitValueEdit(benchmark::State& state) {
     ScriptedDialogs dialogs;
     frmMain window(dialogs);
-    dialogs.AnswerFile(BigInstall().exePath());
+    dialogs.AnswerFile(BigInstall().ExePath());
     window.mnuOpen_Click();
     window.Tab<orvex::UnitTab>()->cmbUnit->setCurrentIndex(5);
     window.Tab<orvex::UnitTab>()->cmbUnit_Click();
@@ -130,13 +130,13 @@ BENCHMARK(BM_SyncedCopyOfEightFiles)->Unit(benchmark::kMillisecond);
 void SaveOverAndOver(benchmark::State& state, bool first) {
     ScriptedDialogs dialogs;
     frmMain window(dialogs);
-    dialogs.AnswerFile(SaveInstall().exePath());
+    dialogs.AnswerFile(SaveInstall().ExePath());
     window.mnuOpen_Click();
     orvex::FileSet& files = window.EditorState().files;
     const QStringList backups{files.ExePath + QStringLiteral(".bak"),
-                              SaveInstall().geodata(QStringLiteral("english.bak")),
-                              SaveInstall().geodata(QStringLiteral("english2.bak")),
-                              SaveInstall().geodata(QStringLiteral("obdata.bak"))};
+                              SaveInstall().Geodata(QStringLiteral("english.bak")),
+                              SaveInstall().Geodata(QStringLiteral("english2.bak")),
+                              SaveInstall().Geodata(QStringLiteral("obdata.bak"))};
     int edit = 0;
     for (auto _ : state) {
         if (first) {

@@ -34,7 +34,7 @@ PatchSource& Big() {
 
 // As the file is named on disk: Apply renames the string files.
 QString Data(const char* name) {
-    return orvex::io::ResolveCase(Big().install.geodata(QString::fromLatin1(name)));
+    return orvex::io::ResolveCase(Big().install.Geodata(QString::fromLatin1(name)));
 }
 
 QByteArray ReadPlain(const QString& path) {
@@ -58,7 +58,7 @@ void WritePlain(const QString& path, const QByteArray& bytes, bool sync = false)
 orvex::FileSet LoadedSet() {
     orvex::FileSet f;
     f.GameVersion = 1;
-    f.ExePath = Big().install.exePath();
+    f.ExePath = Big().install.ExePath();
     f.ExeImage = f.ExeLoaded = ReadPlain(f.ExePath);
     f.ObDataImage = f.ObDataLoaded = ReadPlain(Data("obdata.dat"));
     f.EnglishImage = f.EnglishLoaded = ReadPlain(Data("english.dat"));
@@ -68,7 +68,7 @@ orvex::FileSet LoadedSet() {
 
 void BM_PlainWriteOfPatchBytes(benchmark::State& state) {
     const QByteArray bytes = Big().bytes;
-    const QString path = Big().install.folder() + QStringLiteral("/plain.qel");
+    const QString path = Big().install.Folder() + QStringLiteral("/plain.qel");
     const bool sync = state.range(0) != 0;
     for (auto _ : state) {
         WritePlain(path, bytes, sync);
@@ -84,7 +84,7 @@ void BM_WritePatchRelease1With50000Strings(benchmark::State& state) {
     const orvex::FileSet files = LoadedSet();
     ScriptedDialogs dialogs;
     orvex::CommonDialog cdlg2{QStringLiteral("cdlg2"), QStringLiteral("Patch File (*.qel)|*.qel")};
-    const QString path = Big().install.folder() + QStringLiteral("/written.qel");
+    const QString path = Big().install.Folder() + QStringLiteral("/written.qel");
     for (auto _ : state) {
         dialogs.AnswerFile(path);
         orvex::MakePatchFiles(files, dialogs, cdlg2);
@@ -98,7 +98,7 @@ BENCHMARK(BM_WritePatchRelease1With50000Strings)->Unit(benchmark::kMillisecond);
 // and the executable read, the executable and the three data files cut
 // from the patch written; without and with a sync of each file.
 void BM_PlainCopyOfAppliedFiles(benchmark::State& state) {
-    const QString exe = Big().install.exePath();
+    const QString exe = Big().install.ExePath();
     const qsizetype e = LoadedSet().EnglishImage.size();
     const bool sync = state.range(0) != 0;
     for (auto _ : state) {
@@ -120,7 +120,7 @@ void BM_ApplyPatchRelease1With50000Strings(benchmark::State& state) {
     orvex::Patcher patcher(dialogs);
     for (auto _ : state) {
         dialogs.AnswerFile(Big().path);
-        dialogs.AnswerFile(Big().install.exePath());
+        dialogs.AnswerFile(Big().install.ExePath());
         if (!patcher.Open() || !patcher.Apply()) {
             state.SkipWithError("the patch did not apply");
             break;

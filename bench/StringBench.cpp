@@ -36,8 +36,8 @@ TempInstall& StringInstall() {
 }
 
 void BM_RawReadOfTwoStringFiles(benchmark::State& state) {
-    const QStringList files{StringInstall().geodata(QStringLiteral("english.dat")),
-                            StringInstall().geodata(QStringLiteral("english2.dat"))};
+    const QStringList files{StringInstall().Geodata(QStringLiteral("english.dat")),
+                            StringInstall().Geodata(QStringLiteral("english2.dat"))};
     for (auto _ : state) {
         for (const QString& f : files) {
             QFile file(f);
@@ -61,7 +61,7 @@ struct Window {
         QApplication::processEvents();
     }
     void Load() {
-        dialogs.AnswerFile(StringInstall().exePath());
+        dialogs.AnswerFile(StringInstall().ExePath());
         window.mnuOpen_Click();
     }
     // Lays out and draws what the lists now hold, as the next paint would.

@@ -33,7 +33,7 @@ struct Window {
     ScriptedDialogs dialogs;
     frmMain window{dialogs};
     Window() {
-        dialogs.AnswerFile(Install().exePath());
+        dialogs.AnswerFile(Install().ExePath());
         window.mnuOpen_Click();
         auto* facility = window.Tab<orvex::FacilityTab>();
         facility->cmbType->setCurrentIndex(9);

@@ -186,14 +186,14 @@ TEST(GameFolder, LeadsFromTheExecutableToTheDataFilesOnDisk) {
             options.version = version;
             options.upperCase = upper;
             test::TempInstall install(options);
-            ASSERT_TRUE(install.ok());
+            ASSERT_TRUE(install.Ok());
 
-            const QString gameFolder = MakeGameFolder(QFileInfo(install.exePath()).path(), version);
+            const QString gameFolder = MakeGameFolder(QFileInfo(install.ExePath()).path(), version);
             for (const char* name : {"obdata.dat", "english.dat", "english2.dat"}) {
                 const QString asked = DataFilePath(gameFolder, QString::fromLatin1(name));
                 const QString onDisk = io::ResolveCase(asked);
                 EXPECT_TRUE(QFileInfo(onDisk).isFile()) << onDisk.toStdString();
-                const QString expected = install.geodata(upper ? QString::fromLatin1(name).toUpper()
+                const QString expected = install.Geodata(upper ? QString::fromLatin1(name).toUpper()
                                                                : QString::fromLatin1(name));
                 EXPECT_EQ(QFileInfo(onDisk).canonicalFilePath(),
                           QFileInfo(expected).canonicalFilePath());

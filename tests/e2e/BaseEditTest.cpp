@@ -47,14 +47,14 @@ void BaseEditTest::editsReachTheDiskAlone() {
     options.upperCase = upperCase;
     options.seed = 40u + static_cast<std::uint32_t>(release);
     TempInstall inst(options);
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     const auto onDisk = inst.Snapshot();
-    const QByteArray loaded = orvex::test::ReadAll(inst.exePath());
+    const QByteArray loaded = orvex::test::ReadAll(inst.ExePath());
 
     orvex::test::WindowSession<> s;
     s.w->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.w.get()));
-    QVERIFY(s.LoadAndClose(inst.exePath()));
+    QVERIFY(s.LoadAndClose(inst.ExePath()));
     const QByteArray& exe = s.w->EditorState().files.ExeImage;
     const qsizetype base = orvex::test::Known(release).baseAt;
     const qsizetype stores = orvex::test::StoresAt(release);
@@ -127,8 +127,8 @@ void BaseEditTest::editsReachTheDiskAlone() {
     QCOMPARE(int(messages.size()), 1);
     QCOMPARE(messages[0].text, u"All files saved."_s);
 
-    QCOMPARE(orvex::test::DiffOffsets(loaded, orvex::test::ReadAll(inst.exePath())), edited);
-    QCOMPARE(orvex::test::ReadAll(inst.exePath() + u".bak"_s), loaded);
+    QCOMPARE(orvex::test::DiffOffsets(loaded, orvex::test::ReadAll(inst.ExePath())), edited);
+    QCOMPARE(orvex::test::ReadAll(inst.ExePath() + u".bak"_s), loaded);
     // The data files hold what they held, whatever names Save gave them.
     const auto after = inst.Snapshot();
     for (const auto& [name, bytes] : onDisk) {

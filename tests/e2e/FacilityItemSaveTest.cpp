@@ -58,14 +58,14 @@ void FacilityItemSaveTest::editsReachTheDiskAtTheirOffsets() {
     QFETCH(int, version);
     QFETCH(int, type);
     QFETCH(int, record);
-    TempInstall inst(orvex::test::ReleaseOptions(version, 40 + std::uint32_t(version)));
-    QVERIFY(inst.ok());
-    const QByteArray exeLoaded = orvex::test::ReadAll(inst.exePath());
-    const QByteArray obLoaded = orvex::test::ReadAll(inst.geodata(u"obdata.dat"_s));
-    const QByteArray englishLoaded = orvex::test::ReadAll(inst.geodata(u"english.dat"_s));
-    const QByteArray english2Loaded = orvex::test::ReadAll(inst.geodata(u"english2.dat"_s));
+    TempInstall inst(orvex::test::Release(version, 40 + std::uint32_t(version)));
+    QVERIFY(inst.Ok());
+    const QByteArray exeLoaded = orvex::test::ReadAll(inst.ExePath());
+    const QByteArray obLoaded = orvex::test::ReadAll(inst.Geodata(u"obdata.dat"_s));
+    const QByteArray englishLoaded = orvex::test::ReadAll(inst.Geodata(u"english.dat"_s));
+    const QByteArray english2Loaded = orvex::test::ReadAll(inst.Geodata(u"english2.dat"_s));
     orvex::test::WindowSession<> s;
-    QVERIFY(s.LoadAndClose(inst.exePath()));
+    QVERIFY(s.LoadAndClose(inst.ExePath()));
     s.w->show();
     s.Act(u"mnuBack"_s)->trigger(); // no backups: only the game files are written
 
@@ -118,8 +118,8 @@ void FacilityItemSaveTest::editsReachTheDiskAtTheirOffsets() {
     s.Act(u"mnuSave"_s)->trigger();
 
     QCOMPARE(s.dlg.asked.back().text, u"All files saved."_s);
-    const QByteArray exeDisk = orvex::test::ReadAll(inst.exePath());
-    const QByteArray obDisk = orvex::test::ReadAll(inst.geodata(u"obdata.dat"_s));
+    const QByteArray exeDisk = orvex::test::ReadAll(inst.ExePath());
+    const QByteArray obDisk = orvex::test::ReadAll(inst.Geodata(u"obdata.dat"_s));
     QVERIFY(exeDisk == exe);
     QVERIFY(obDisk == ob);
     // Exactly the edited offsets, all inside the chosen records' fields.
@@ -132,8 +132,8 @@ void FacilityItemSaveTest::editsReachTheDiskAtTheirOffsets() {
                  qPrintable(QString::number(d)));
     }
     QVERIFY(orvex::test::DiffOffsets(obLoaded, obDisk).size() >= 3);
-    QVERIFY(orvex::test::ReadAll(inst.geodata(u"ENGLISH.dat"_s)) == englishLoaded);
-    QVERIFY(orvex::test::ReadAll(inst.geodata(u"ENGLISH2.dat"_s)) == english2Loaded);
+    QVERIFY(orvex::test::ReadAll(inst.Geodata(u"ENGLISH.dat"_s)) == englishLoaded);
+    QVERIFY(orvex::test::ReadAll(inst.Geodata(u"ENGLISH2.dat"_s)) == english2Loaded);
 }
 
 ORVEX_QTEST_MAIN(FacilityItemSaveTest)

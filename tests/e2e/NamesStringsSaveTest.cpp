@@ -113,11 +113,11 @@ void NamesStringsSaveTest::editsReachTheDiskExactly() {
         plainStrings ? orvex::synth::MakeStringFile(300, 1) + "unlisted" : "no string in here"_ba;
     o.english2 = plainStrings ? orvex::synth::MakeStringFile(200, 2) : "Q"_ba;
     TempInstall inst(o);
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     const Files before = inst.Snapshot();
-    const QDir top(inst.folder());
-    const QString exeKey = top.relativeFilePath(inst.exePath());
-    const QString geodata = top.relativeFilePath(inst.inst().geodata) + u'/';
+    const QDir top(inst.Folder());
+    const QString exeKey = top.relativeFilePath(inst.ExePath());
+    const QString geodata = top.relativeFilePath(inst.Inst().geodata) + u'/';
     const auto dataKey = [&](const char* lower) {
         const QString name = QLatin1String(lower);
         return geodata + (upperCase ? name.toUpper() : name);
@@ -128,7 +128,7 @@ void NamesStringsSaveTest::editsReachTheDiskExactly() {
 
     Session s;
     s.w->show();
-    QVERIFY(s.LoadAndClose(inst.exePath()));
+    QVERIFY(s.LoadAndClose(inst.ExePath()));
     s.dlg.AnswerInput(u"Jo"_s);
     s.DoubleClick(u"lstFirst"_s, 0);
     s.dlg.AnswerInput(u"Abcdefghijk"_s);

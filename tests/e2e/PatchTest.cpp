@@ -21,10 +21,10 @@
 using namespace Qt::StringLiterals;
 using orvex::Dialogs;
 using orvex::test::Asked;
+using orvex::test::PutFile;
 using orvex::test::ReadAll;
 using orvex::test::Release;
 using orvex::test::TempInstall;
-using orvex::test::WriteFile;
 using Files = orvex::test::FileTree;
 
 namespace {
@@ -100,14 +100,14 @@ void PatchTest::writerLaysOutTheShortestPatch() {
     o.english = QByteArray("E");
     o.english2 = QByteArray("F");
     TempInstall install(o);
-    QVERIFY(install.ok());
+    QVERIFY(install.Ok());
     Editor e;
-    QVERIFY(e.LoadAndClose(install.exePath()));
-    const QString path = install.folder() + u"/mine"_s; // no extension added
+    QVERIFY(e.LoadAndClose(install.ExePath()));
+    const QString path = install.Folder() + u"/mine"_s; // no extension added
     e.MakePatch(path);
 
     const QByteArray p = ReadAll(path);
-    const QByteArray exe = ReadAll(install.exePath());
+    const QByteArray exe = ReadAll(install.ExePath());
     QCOMPARE(p.size(), qsizetype(8911));
     QCOMPARE(p[0], '\x01');
     const orvex::test::KnownRelease& k = orvex::test::Known(version);
@@ -115,8 +115,8 @@ void PatchTest::writerLaysOutTheShortestPatch() {
     QCOMPARE(p.mid(267, 272), exe.mid(k.facilitiesAt, 272));
     QCOMPARE(p.mid(539, 2760), exe.mid(k.namesAt, 2760));
     QCOMPARE(p.mid(3299, 1287), exe.mid(k.unitsAt, 1287));
-    QCOMPARE(p[4586], ReadAll(install.geodata(u"obdata.dat"_s))[0]);
-    QCOMPARE(p.mid(4586), ReadAll(install.geodata(u"obdata.dat"_s)) + "E\xFF\xFF\xFF"
+    QCOMPARE(p[4586], ReadAll(install.Geodata(u"obdata.dat"_s))[0]);
+    QCOMPARE(p.mid(4586), ReadAll(install.Geodata(u"obdata.dat"_s)) + "E\xFF\xFF\xFF"
                                                                       "F");
     QVERIFY(!QFileInfo::exists(path + u".qel"_s));
 
@@ -127,7 +127,7 @@ void PatchTest::writerLaysOutTheShortestPatch() {
     QCOMPARE(saves[0].dialog, u"cdlg2"_s);
     QCOMPARE(saves[0].text, kFilter);
     QCOMPARE(saves[0].title, QString());
-    QVERIFY(WriteFile(path, "kept"));
+    QVERIFY(PutFile(path, "kept"));
     e.MakePatch(std::nullopt);
     QCOMPARE(e.dlg.Of(Asked::Kind::Save).back().title, path);
     QCOMPARE(ReadAll(path), QByteArray("kept"));
@@ -143,9 +143,9 @@ void PatchTest::writerOverwritesAndLeavesTheEditorAlone_data() {
 void PatchTest::writerOverwritesAndLeavesTheEditorAlone() {
     QFETCH(qsizetype, oldLength);
     TempInstall install(Release(1, 9));
-    QVERIFY(install.ok());
+    QVERIFY(install.Ok());
     Editor e;
-    QVERIFY(e.LoadAndClose(install.exePath()));
+    QVERIFY(e.LoadAndClose(install.ExePath()));
     // Cancel first: the next command builds its buffer anew, so the edit
     // made after it is in the patch.
     e.MakePatch(std::nullopt);
@@ -155,8 +155,8 @@ void PatchTest::writerOverwritesAndLeavesTheEditorAlone() {
     const auto depth = e.w->EditorState().undo.Depth();
     QCOMPARE(depth, 1);
 
-    const QString path = install.folder() + u"/old.qel"_s;
-    QVERIFY(WriteFile(path, orvex::synth::RandomBytes(oldLength, 4)));
+    const QString path = install.Folder() + u"/old.qel"_s;
+    QVERIFY(PutFile(path, orvex::synth::RandomBytes(oldLength, 4)));
     e.MakePatch(path);
     const QByteArray written = ReadAll(path);
     const orvex::BuiltPatch expected =
@@ -198,11 +198,11 @@ void PatchTest::writerRefusesCode255InEnglish() {
     orvex::synth::Options o = Release(4, 10);
     o.english = english;
     TempInstall install(o);
-    QVERIFY(install.ok());
+    QVERIFY(install.Ok());
     Editor e;
-    QVERIFY(e.LoadAndClose(install.exePath()));
+    QVERIFY(e.LoadAndClose(install.ExePath()));
     const Files before = install.Snapshot();
-    e.MakePatch(install.folder() + u"/never.qel"_s);
+    e.MakePatch(install.Folder() + u"/never.qel"_s);
 
     QVERIFY(e.dlg.Of(Asked::Kind::Save).empty()); // refused before the dialog
     const std::vector<Asked> m = e.Messages();
@@ -224,12 +224,12 @@ void PatchTest::writerReportsAFailingWrite_data() {
 void PatchTest::writerReportsAFailingWrite() {
     QFETCH(QString, chosen);
     TempInstall install(Release(2, 12));
-    QVERIFY(install.ok());
-    QVERIFY(QDir().mkpath(install.folder() + u"/folder.qel"_s));
+    QVERIFY(install.Ok());
+    QVERIFY(QDir().mkpath(install.Folder() + u"/folder.qel"_s));
     Editor e;
-    QVERIFY(e.LoadAndClose(install.exePath()));
+    QVERIFY(e.LoadAndClose(install.ExePath()));
     const Files before = install.Snapshot();
-    const QString path = install.folder() + u'/' + chosen;
+    const QString path = install.Folder() + u'/' + chosen;
     e.MakePatch(path);
 
     const std::vector<Asked> m = e.Messages();
@@ -260,21 +260,21 @@ void PatchTest::writerAfterAFailedLoadUsesTheOpenSet() {
         ob.obdata = orvex::synth::RandomBytes(4319, 5);
     }
     TempInstall b(ob);
-    QVERIFY(a.ok() && b.ok());
+    QVERIFY(a.Ok() && b.Ok());
     if (fault == u"no english2"_s) {
-        QVERIFY(QFile::remove(b.geodata(u"english2.dat"_s)));
+        QVERIFY(QFile::remove(b.Geodata(u"english2.dat"_s)));
     } else if (fault == u"long exe"_s) {
-        QFile f(b.exePath());
+        QFile f(b.ExePath());
         QVERIFY(f.open(QIODevice::Append) && f.write("x", 1) == 1);
     }
     Editor e;
-    QVERIFY(e.LoadAndClose(a.exePath()));
-    const QString first = a.folder() + u"/first.qel"_s;
+    QVERIFY(e.LoadAndClose(a.ExePath()));
+    const QString first = a.Folder() + u"/first.qel"_s;
     e.MakePatch(first);
-    e.Load(b.exePath());
+    e.Load(b.ExePath());
     e.CloseProgress();
     QVERIFY(e.Act(u"mnuPatch"_s)->isEnabled());
-    const QString second = a.folder() + u"/second.qel"_s;
+    const QString second = a.Folder() + u"/second.qel"_s;
     e.MakePatch(second);
     QVERIFY(!ReadAll(first).isEmpty());
     QCOMPARE(ReadAll(second), ReadAll(first));
@@ -295,20 +295,20 @@ void PatchTest::sameRegionsAndDataGiveEqualPatches() {
         o.english = english;
         o.english2 = english2;
         installs.push_back(std::make_unique<TempInstall>(o));
-        QVERIFY(installs.back()->ok());
-        QByteArray exe = ReadAll(installs.back()->exePath());
+        QVERIFY(installs.back()->Ok());
+        QByteArray exe = ReadAll(installs.back()->ExePath());
         if (!blocks) {
             blocks = orvex::TakeBlocks(orvex::ViewOf(exe), 1);
         }
         auto* bytes = reinterpret_cast<std::uint8_t*>(exe.data());
         QVERIFY(orvex::PutBlocks({bytes, std::size_t(exe.size())}, orvex::ReleaseId(v), *blocks));
-        QVERIFY(WriteFile(installs.back()->exePath(), exe));
+        QVERIFY(PutFile(installs.back()->ExePath(), exe));
     }
     std::vector<QByteArray> patches;
     for (const auto& install : installs) {
         Editor e;
-        QVERIFY(e.LoadAndClose(install->exePath()));
-        const QString path = install->folder() + u"/p.qel"_s;
+        QVERIFY(e.LoadAndClose(install->ExePath()));
+        const QString path = install->Folder() + u"/p.qel"_s;
         e.MakePatch(path);
         patches.push_back(ReadAll(path));
     }
@@ -332,12 +332,12 @@ void PatchTest::patchAppliedToAnotherRelease() {
     QFETCH(bool, upperCase);
     // The editor writes a patch of an edited release 1 installation.
     TempInstall source(Release(1, 30));
-    QVERIFY(source.ok());
-    const QString patchPath = source.folder() + u"/edited.qel"_s;
+    QVERIFY(source.Ok());
+    const QString patchPath = source.Folder() + u"/edited.qel"_s;
     Images carried;
     {
         Editor e;
-        QVERIFY(e.LoadAndClose(source.exePath()));
+        QVERIFY(e.LoadAndClose(source.ExePath()));
         e.EditUnit();
         carried = Working(e.files());
         e.MakePatch(patchPath);
@@ -346,13 +346,13 @@ void PatchTest::patchAppliedToAnotherRelease() {
 
     // The applier writes it into an installation of another release.
     TempInstall install(Release(target, 31, upperCase));
-    QVERIFY(install.ok());
+    QVERIFY(install.Ok());
     const Files before = install.Snapshot();
-    const QByteArray exeBefore = ReadAll(install.exePath());
+    const QByteArray exeBefore = ReadAll(install.ExePath());
     orvex::test::ScriptedDialogs dlg;
     orvex::frmPatch w(dlg);
     dlg.AnswerFile(patchPath);
-    dlg.AnswerFile(install.exePath());
+    dlg.AnswerFile(install.ExePath());
     w.cmdOpen->click();
     QVERIFY(w.cmdPatch->isEnabled());
     w.cmdPatch->click();
@@ -365,7 +365,7 @@ void PatchTest::patchAppliedToAnotherRelease() {
 
     // The executable keeps its length; each block lands at the target's
     // offsets and nothing outside them changes.
-    const QByteArray exe = ReadAll(install.exePath());
+    const QByteArray exe = ReadAll(install.ExePath());
     QCOMPARE(exe.size(), exeBefore.size());
     const std::vector<Span> to = RegionsOf(target);
     const std::vector<Span> from = RegionsOf(1);
@@ -380,9 +380,9 @@ void PatchTest::patchAppliedToAnotherRelease() {
     }
 
     // The data files as carried; the string files now bear upper-case names.
-    const QDir top(install.folder());
-    const QString exeName = top.relativeFilePath(install.exePath());
-    const QString geodata = top.relativeFilePath(install.inst().geodata) + u'/';
+    const QDir top(install.Folder());
+    const QString exeName = top.relativeFilePath(install.ExePath());
+    const QString geodata = top.relativeFilePath(install.Inst().geodata) + u'/';
     Files expected = before;
     expected[exeName] = exe;
     expected.erase(geodata + (upperCase ? u"ENGLISH.DAT"_s : u"english.dat"_s));

@@ -36,7 +36,7 @@ using test::TempInstall;
 namespace {
 
 using Files = test::FileTree;
-using test::OptionsFor;
+using test::Release;
 
 bool SamePath(const QString& a, const QString& b) {
     return QDir::cleanPath(a) == QDir::cleanPath(b);
@@ -83,8 +83,8 @@ QString RunChild(const QStringList& args, const QString& fault = {}) {
 // same installation made afresh beside, and saved.
 Files SavedOnASoundDisk(const synth::Options& o, bool backups) {
     TempInstall twin(o);
-    if (!twin.ok() || (backups && !PlantBackups(twin.inst())) ||
-        RunChild({u"save"_s, twin.exePath()}) != u"ok"_s) {
+    if (!twin.Ok() || (backups && !PlantBackups(twin.Inst())) ||
+        RunChild({u"save"_s, twin.ExePath()}) != u"ok"_s) {
         return {{u"<the reference Save failed>"_s, {}}};
     }
     return twin.Snapshot();
@@ -194,10 +194,10 @@ void SaveFailureTest::fullDiskStopsSaveAndChangesNothing() {
     QFETCH(int, full);
     QFETCH(Target, target);
     test::SmallDisk disk(8 << 20);
-    if (!disk.ok()) {
+    if (!disk.Ok()) {
         QSKIP(qPrintable(disk.whyNot()));
     }
-    const synth::Options o = OptionsFor(version, upperCase, 30 + full);
+    const synth::Options o = Release(version, 30 + full, upperCase);
     const std::optional<synth::Installation> inst =
         synth::MakeInstallation(disk.path() + u"/game"_s, o);
     QVERIFY(inst);
@@ -279,16 +279,16 @@ void SaveFailureTest::failingCallStopsSaveAndChangesNothing() {
     QFETCH(Target, target);
     QFETCH(QString, call);
     QFETCH(int, error);
-    const synth::Options o = OptionsFor(version, upperCase, 50 + version);
+    const synth::Options o = Release(version, 50 + version, upperCase);
     TempInstall install(o);
-    QVERIFY(install.ok());
+    QVERIFY(install.Ok());
     if (oldBackups) {
-        QVERIFY(PlantBackups(install.inst()));
+        QVERIFY(PlantBackups(install.Inst()));
     }
     const Files before = install.Snapshot();
     const Files saved = SavedOnASoundDisk(o, oldBackups);
 
-    const QString file = PathOf(install.inst(), target, upperCase);
+    const QString file = PathOf(install.Inst(), target, upperCase);
     const QString name = QFileInfo(file).fileName();
     QString fault = u"%1 %2 1 %3"_s.arg(call, name).arg(error);
     if (target == Target::ExeBak && call != u"rename"_s) {
@@ -296,7 +296,7 @@ void SaveFailureTest::failingCallStopsSaveAndChangesNothing() {
         // allows; here it does not, so the backup is written.
         fault += u";link %1 0 %2"_s.arg(name).arg(EPERM);
     }
-    const QStringList result = RunChild({u"save"_s, install.exePath()}, fault).split(u'\t');
+    const QStringList result = RunChild({u"save"_s, install.ExePath()}, fault).split(u'\t');
     QCOMPARE(result.size(), 3);
     QCOMPARE(result[0], u"fail"_s);
     QVERIFY2(SamePath(result[1], file), qPrintable(result[1]));
@@ -305,7 +305,7 @@ void SaveFailureTest::failingCallStopsSaveAndChangesNothing() {
     COMPARE_FILES(install.Snapshot(), target == Target::Geodata ? saved : before);
 
     // Saved again on a sound disk, every file is new and nothing is left over.
-    QCOMPARE(RunChild({u"save"_s, install.exePath()}), u"ok"_s);
+    QCOMPARE(RunChild({u"save"_s, install.ExePath()}), u"ok"_s);
     if (target != Target::Geodata) {
         COMPARE_FILES(install.Snapshot(), saved);
     }
@@ -327,25 +327,25 @@ void SaveFailureTest::stringFileUnderBothNamesKeepsTheNewer() {
     QFETCH(int, version);
     QFETCH(bool, upperCase);
     QFETCH(bool, second);
-    TempInstall install(OptionsFor(version, upperCase, 60 + version));
-    QVERIFY(install.ok());
+    TempInstall install(Release(version, 60 + version, upperCase));
+    QVERIFY(install.Ok());
     const QString lower = second ? u"english2"_s : u"english"_s;
     const QString older =
-        install.geodata(upperCase ? lower.toUpper() + u".DAT"_s : lower + u".dat"_s);
-    const QString newer = install.geodata(lower.toUpper() + u".dat"_s);
+        install.Geodata(upperCase ? lower.toUpper() + u".DAT"_s : lower + u".dat"_s);
+    const QString newer = install.Geodata(lower.toUpper() + u".dat"_s);
     QVERIFY(QFileInfo::exists(older));
     const QByteArray newBytes = synth::MakeStringFile(321, 99);
     QVERIFY(test::PutFile(newer, newBytes));
 
     Window w;
-    QVERIFY(w.LoadAndChange(install.exePath()));
+    QVERIFY(w.LoadAndChange(install.ExePath()));
     const FileSet& f = w.frm.EditorState().files;
     QVERIFY((second ? f.English2Loaded : f.EnglishLoaded) == newBytes);
     QVERIFY(IsSavedMessage(w.SaveOnce()));
 
     // One name is left, holding the edit of the newer file; the backup holds
     // the newer file as loaded.
-    const QStringList names = QDir(install.inst().geodata).entryList(QDir::Files | QDir::Hidden);
+    const QStringList names = QDir(install.Inst().geodata).entryList(QDir::Files | QDir::Hidden);
     QStringList stringFiles;
     for (const QString& n : names) {
         if (n.compare(lower + u".dat"_s, Qt::CaseInsensitive) == 0) {
@@ -354,37 +354,37 @@ void SaveFailureTest::stringFileUnderBothNamesKeepsTheNewer() {
     }
     QCOMPARE(stringFiles, QStringList{QFileInfo(newer).fileName()});
     QVERIFY(test::ReadAll(newer) == (second ? f.English2Image : f.EnglishImage));
-    QVERIFY(test::ReadAll(install.geodata(lower + u".bak"_s)) == newBytes);
+    QVERIFY(test::ReadAll(install.Geodata(lower + u".bak"_s)) == newBytes);
 }
 
 void SaveFailureTest::leftoversOfAKilledSaveGoAtTheNextSave() {
-    const synth::Options o = OptionsFor(2, false, 80);
+    const synth::Options o = Release(2, 80, false);
     TempInstall install(o);
-    QVERIFY(install.ok());
+    QVERIFY(install.Ok());
     // Names like ours that are not ours, in both folders that Save writes to.
-    const QString exeFolder = QFileInfo(install.exePath()).path();
+    const QString exeFolder = QFileInfo(install.ExePath()).path();
     const QString notOurs[] = {exeFolder + u"/geoscape.exe.AbC123"_s,
-                               install.geodata(u".obdata.dat.varnox-tmp-AbC12"_s),
-                               install.geodata(u"obdata.dat.varnox-tmp-AbC123"_s)};
+                               install.Geodata(u".obdata.dat.varnox-tmp-AbC12"_s),
+                               install.Geodata(u"obdata.dat.varnox-tmp-AbC123"_s)};
     for (const QString& n : notOurs) {
         QVERIFY(test::PutFile(n, "the user's"));
     }
     // Killed once the backups and the executable are in place.
     QProcess child;
-    child.start(QString::fromUtf8(ORVEX_SAVE_CHILD), {u"kill-after"_s, install.exePath(), u"5"_s});
+    child.start(QString::fromUtf8(ORVEX_SAVE_CHILD), {u"kill-after"_s, install.ExePath(), u"5"_s});
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QVERIFY(HasTemporaries(install.Snapshot()));
 
     Window w;
-    QVERIFY(w.LoadAndChange(install.exePath()));
+    QVERIFY(w.LoadAndChange(install.ExePath()));
     QVERIFY(IsSavedMessage(w.SaveOnce()));
     const Files after = install.Snapshot();
     QVERIFY(!HasTemporaries(after));
     for (const QString& n : notOurs) {
         QCOMPARE(test::ReadAll(n), QByteArray("the user's"));
     }
-    QVERIFY(test::ReadAll(install.exePath()) == w.frm.EditorState().files.ExeImage);
+    QVERIFY(test::ReadAll(install.ExePath()) == w.frm.EditorState().files.ExeImage);
 }
 
 ORVEX_QTEST_MAIN(SaveFailureTest)

@@ -8,7 +8,6 @@
 #include "editor/widgets/ChoiceCombo.h"
 #include "shared/io/StagedWrite.h"
 #include "tests/support/ByteDiff.h"
-#include "tests/support/ByteDiff.h"
 #include "tests/support/QtTestMain.h"
 #include "tests/support/SaveChild.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -37,9 +36,9 @@
 using namespace orvex;
 using namespace Qt::StringLiterals;
 using test::Asked;
+using test::PutFile;
 using test::ScriptedDialogs;
 using test::TempInstall;
-using test::WriteFile;
 
 namespace {
 
@@ -80,9 +79,9 @@ struct Layout {
     QString exe, geodata;
 
     Layout(const TempInstall& install, bool upperCase) {
-        const QDir top(install.folder());
-        exe = top.relativeFilePath(install.exePath());
-        geodata = top.relativeFilePath(install.inst().geodata);
+        const QDir top(install.Folder());
+        exe = top.relativeFilePath(install.ExePath());
+        geodata = top.relativeFilePath(install.Inst().geodata);
         const auto data = [&](const char* name) { return geodata + u'/' + QLatin1String(name); };
         const QString names[8] = {
             exe + u".bak"_s,
@@ -146,7 +145,7 @@ Files WithoutTemporaries(Files files) {
 }
 
 Images ReadImages(const TempInstall& install, const Layout& l) {
-    const QString top = install.folder() + u'/';
+    const QString top = install.Folder() + u'/';
     return {test::ReadAll(top + l.before[Exe]), test::ReadAll(top + l.before[English]),
             test::ReadAll(top + l.before[English2]), test::ReadAll(top + l.before[ObData])};
 }
@@ -158,12 +157,12 @@ QByteArray WithByte(QByteArray bytes, std::size_t at, std::uint8_t value) {
 
 // Backups from an earlier Save, each longer than the one about to replace it.
 bool PlantStaleBackups(const TempInstall& install, const Layout& l, const Images& loaded) {
-    const QString top = install.folder() + u'/';
+    const QString top = install.Folder() + u'/';
     const Slot backups[] = {ExeBak, EnglishBak, English2Bak, ObDataBak};
     const QByteArray* sizes[] = {&loaded.exe, &loaded.english, &loaded.english2, &loaded.obdata};
     for (int i = 0; i < 4; ++i) {
         const QByteArray stale = synth::RandomBytes(sizes[i]->size() + 4099, 900 + i);
-        if (!WriteFile(top + l.before[backups[i]], stale)) {
+        if (!PutFile(top + l.before[backups[i]], stale)) {
             return false;
         }
     }
@@ -188,11 +187,11 @@ struct Session : test::WindowSession<> {
     int version;
 
     QAction* Action(const char* name) { return Act(QLatin1String(name)); }
-    QString Path(const QString& relative) const { return install.folder() + u'/' + relative; }
+    QString Path(const QString& relative) const { return install.Folder() + u'/' + relative; }
     Files Disk() const { return install.Snapshot(); }
 
     // Loads through File > Load Files and closes the progress window.
-    bool Load() { return Load(install.exePath()); }
+    bool Load() { return Load(install.ExePath()); }
     // Whether the load succeeded; its progress window is closed either way.
     bool Load(const QString& exePath) {
         WindowSession::Load(exePath);
@@ -266,7 +265,7 @@ bool IsSavedMessage(const Asked& a) {
            a.buttons == Dialogs::Buttons::Ok;
 }
 
-using test::OptionsFor;
+using test::Release;
 
 void AddReleaseRows() {
     for (int v : {1, 2, 4}) {
@@ -278,7 +277,7 @@ void AddReleaseRows() {
 
 // Folders that uid 65534 may write in, files it may replace.
 bool OpenToNobody(const TempInstall& install, const Layout& l) {
-    const QString top = install.folder();
+    const QString top = install.Folder();
     const QStringList folders{top, top + u"/game"_s, top + u'/' + l.geodata,
                               QFileInfo(top + u'/' + l.exe).path()};
     for (const QString& f : folders) {
@@ -367,8 +366,8 @@ void SaveTest::saveWritesEditsAndBackups() {
     QFETCH(bool, upperCase);
     QFETCH(int, unit);
     QFETCH(bool, staleBackups);
-    Session s(OptionsFor(version, upperCase));
-    QVERIFY(s.install.ok());
+    Session s(Release(version, 7, upperCase));
+    QVERIFY(s.install.Ok());
     if (staleBackups) {
         QVERIFY(PlantStaleBackups(s.install, s.layout, s.loaded));
     }
@@ -391,7 +390,7 @@ void SaveTest::saveWritesEditsAndBackups() {
     QVERIFY(!s.Action("mnuSave")->isEnabled());
 
     const std::vector<std::size_t> changed{s.FieldAt(unit, kTimeUnits), s.FieldAt(unit, kBravery)};
-    QCOMPARE(test::DiffOffsets(s.loaded.exe, test::ReadAll(s.install.exePath())), changed);
+    QCOMPARE(test::DiffOffsets(s.loaded.exe, test::ReadAll(s.install.ExePath())), changed);
     // Backups as loaded, the edits in the executable, the data files as
     // loaded under their new names, and no other file touched or left behind.
     const Files afterFirst = Saved(before, s.layout, kWithBackups, s.loaded, s.Working(exe));
@@ -406,7 +405,7 @@ void SaveTest::saveWritesEditsAndBackups() {
     messages = s.MessagesSince(mark);
     QCOMPARE(messages.size(), std::size_t(1));
     QVERIFY(IsSavedMessage(messages[0]));
-    QCOMPARE(test::DiffOffsets(s.loaded.exe, test::ReadAll(s.install.exePath())).size(),
+    QCOMPARE(test::DiffOffsets(s.loaded.exe, test::ReadAll(s.install.ExePath())).size(),
              std::size_t(3));
     COMPARE_FILES(s.Disk(), Saved(afterFirst, s.layout, kWithBackups, s.loaded, s.Working(exe)));
 }
@@ -420,8 +419,8 @@ void SaveTest::saveWithoutBackupsWritesGameFilesOnly_data() {
 void SaveTest::saveWithoutBackupsWritesGameFilesOnly() {
     QFETCH(int, version);
     QFETCH(bool, upperCase);
-    Session s(OptionsFor(version, upperCase));
-    QVERIFY(s.install.ok());
+    Session s(Release(version, 7, upperCase));
+    QVERIFY(s.install.Ok());
     QVERIFY(s.Load());
     s.Action("mnuBack")->trigger();
     QVERIFY(!s.Action("mnuBack")->isChecked());
@@ -458,8 +457,8 @@ void SaveTest::masterBackupHoldsFilesAsLoaded() {
     QFETCH(int, version);
     QFETCH(bool, upperCase);
     QFETCH(bool, yes);
-    Session s(OptionsFor(version, upperCase));
-    QVERIFY(s.install.ok());
+    Session s(Release(version, 7, upperCase));
+    QVERIFY(s.install.Ok());
     QVERIFY(s.Load());
     // Edits and a Save, then a further edit: the master copies still hold
     // the files as they were loaded.
@@ -506,8 +505,8 @@ void SaveTest::closeOffersToSave() {
     QFETCH(int, version);
     QFETCH(bool, edited);
     QFETCH(bool, yes);
-    Session s(OptionsFor(version, false));
-    QVERIFY(s.install.ok());
+    Session s(Release(version, 7, false));
+    QVERIFY(s.install.Ok());
     QVERIFY(s.Load());
     QByteArray exe = s.loaded.exe;
     if (edited) {
@@ -544,8 +543,8 @@ void SaveTest::closeOffersToSave() {
 }
 
 void SaveTest::exitAsksNothingAndWritesNothing() {
-    Session s(OptionsFor(2, false));
-    QVERIFY(s.install.ok());
+    Session s(Release(2, 7, false));
+    QVERIFY(s.install.Ok());
     QVERIFY(s.Load());
     s.frm.show();
     QVERIFY(!s.EditTimeUnits(4, s.loaded.exe).isEmpty());
@@ -579,8 +578,8 @@ void SaveTest::failedSaveNamesFileAndRetrySucceeds() {
     QFETCH(bool, upperCase);
     QFETCH(Damage, damage);
     QFETCH(Slot, failing);
-    Session s(OptionsFor(version, upperCase));
-    QVERIFY(s.install.ok());
+    Session s(Release(version, 7, upperCase));
+    QVERIFY(s.install.Ok());
     QVERIFY(s.Load());
     const QByteArray exe = s.EditBravery(20, s.loaded.exe);
     QVERIFY(!exe.isEmpty());
@@ -598,7 +597,7 @@ void SaveTest::failedSaveNamesFileAndRetrySucceeds() {
         break;
     case Damage::GeodataIsFile:
         QVERIFY(QDir(geodata).removeRecursively());
-        QVERIFY(WriteFile(geodata, "not a folder"));
+        QVERIFY(PutFile(geodata, "not a folder"));
         break;
     }
     const Files before = s.Disk();
@@ -631,14 +630,14 @@ void SaveTest::failedSaveNamesFileAndRetrySucceeds() {
         QVERIFY(QDir().rmdir(damaged));
         Q_FALLTHROUGH();
     case Damage::Remove:
-        QVERIFY(WriteFile(damaged, pristine.at(s.layout.before[failing])));
+        QVERIFY(PutFile(damaged, pristine.at(s.layout.before[failing])));
         break;
     case Damage::GeodataIsFile:
         QVERIFY(QFile::remove(geodata));
         QVERIFY(QDir().mkdir(geodata));
         for (const auto& [name, bytes] : pristine) {
             if (name.startsWith(s.layout.geodata + u'/')) {
-                QVERIFY(WriteFile(s.Path(name), bytes));
+                QVERIFY(PutFile(s.Path(name), bytes));
             }
         }
         break;
@@ -668,18 +667,18 @@ void SaveTest::unprivilegedSaveStopsAtUnwritableFile() {
     QFETCH(bool, readOnlyExe);
     QFETCH(bool, backups);
     QFETCH(Slot, failing);
-    TempInstall install(OptionsFor(version, false));
-    QVERIFY(install.ok());
+    TempInstall install(Release(version, 7, false));
+    QVERIFY(install.Ok());
     const Layout layout(install, false);
     const Images loaded = ReadImages(install, layout);
     const Images working = ChangedImages(loaded);
     QVERIFY(OpenToNobody(install, layout));
-    const QString cause = readOnlyExe ? install.exePath() : install.inst().geodata;
+    const QString cause = readOnlyExe ? install.ExePath() : install.Inst().geodata;
     QVERIFY(Chmod(cause, readOnlyExe ? 0444 : 0555));
     const Files before = install.Snapshot();
 
     QProcess child;
-    child.start(ChildPath(), {u"unprivileged"_s, install.exePath(), backups ? u"1"_s : u"0"_s});
+    child.start(ChildPath(), {u"unprivileged"_s, install.ExePath(), backups ? u"1"_s : u"0"_s});
     QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
     const QString first = ReadChildLine(child);
     if (first.isEmpty()) {
@@ -692,7 +691,7 @@ void SaveTest::unprivilegedSaveStopsAtUnwritableFile() {
     const QStringList result = first.split(u'\t');
     QCOMPARE(result.size(), 3);
     QCOMPARE(result[0], u"fail"_s);
-    QVERIFY2(SamePath(result[1], install.folder() + u'/' + layout.after[failing]),
+    QVERIFY2(SamePath(result[1], install.Folder() + u'/' + layout.after[failing]),
              qPrintable(result[1]));
     QVERIFY(!result[2].isEmpty());
     const std::vector<Slot>& order = backups ? kWithBackups : kGameFilesOnly;
@@ -725,15 +724,15 @@ void SaveTest::killedAfterEachFileLeavesFilesWhole() {
     QFETCH(int, version);
     QFETCH(bool, upperCase);
     QFETCH(int, committed);
-    TempInstall install(OptionsFor(version, upperCase, 40 + committed));
-    QVERIFY(install.ok());
+    TempInstall install(Release(version, 40 + committed, upperCase));
+    QVERIFY(install.Ok());
     const Layout layout(install, upperCase);
     const Images loaded = ReadImages(install, layout);
     QVERIFY(PlantStaleBackups(install, layout, loaded));
     const Files before = install.Snapshot();
 
     QProcess child;
-    child.start(ChildPath(), {u"kill-after"_s, install.exePath(), QString::number(committed)});
+    child.start(ChildPath(), {u"kill-after"_s, install.ExePath(), QString::number(committed)});
     QVERIFY(child.waitForFinished(60000));
     QVERIFY2(child.exitStatus() == QProcess::CrashExit, child.readAllStandardError().constData());
 
@@ -746,10 +745,10 @@ void SaveTest::killedAtRandomMomentLeavesFilesWhole() {
     // How long a whole Save takes here, so that the kills fall inside one.
     qint64 saveMicros = 0;
     {
-        TempInstall scratch(OptionsFor(1, false));
-        QVERIFY(scratch.ok());
+        TempInstall scratch(Release(1, 7, false));
+        QVERIFY(scratch.Ok());
         QProcess child;
-        child.start(ChildPath(), {u"measure"_s, scratch.exePath()});
+        child.start(ChildPath(), {u"measure"_s, scratch.ExePath()});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), 0);
         saveMicros = child.readAllStandardOutput().trimmed().toLongLong();
@@ -762,8 +761,8 @@ void SaveTest::killedAtRandomMomentLeavesFilesWhole() {
     for (int run = 0; run < runs; ++run) {
         const int version = std::array{1, 2, 4}[run % 3];
         const bool upperCase = run % 2 == 1;
-        TempInstall install(OptionsFor(version, upperCase, 100 + run));
-        QVERIFY(install.ok());
+        TempInstall install(Release(version, 100 + run, upperCase));
+        QVERIFY(install.Ok());
         const Layout layout(install, upperCase);
         const Images loaded = ReadImages(install, layout);
         const Images working = ChangedImages(loaded);
@@ -772,7 +771,7 @@ void SaveTest::killedAtRandomMomentLeavesFilesWhole() {
         const qint64 delay = 1 + rng.bounded(static_cast<int>(saveMicros + saveMicros / 4 + 1));
 
         QProcess child;
-        child.start(ChildPath(), {u"kill-at"_s, install.exePath(), QString::number(delay)});
+        child.start(ChildPath(), {u"kill-at"_s, install.ExePath(), QString::number(delay)});
         QVERIFY(child.waitForFinished(60000));
         const bool finished = child.exitStatus() == QProcess::NormalExit;
         if (finished) {
@@ -844,29 +843,29 @@ void SaveTest::saveAfterFailedLoadWritesOpenInstallation() {
     QFETCH(int, versionA);
     QFETCH(int, versionB);
     QFETCH(QString, fault);
-    Session a(OptionsFor(versionA, false, 3));
-    QVERIFY(a.install.ok());
+    Session a(Release(versionA, 3, false));
+    QVERIFY(a.install.Ok());
     QVERIFY(a.Load());
     const QByteArray exe = a.EditTimeUnits(11, a.loaded.exe);
     QVERIFY(!exe.isEmpty());
 
-    synth::Options ob = OptionsFor(versionB, false, 4);
+    synth::Options ob = Release(versionB, 4, false);
     if (fault == u"short obdata"_s) {
         ob.obdata = synth::RandomBytes(4319, 5);
     }
     TempInstall b(ob);
-    QVERIFY(b.ok());
+    QVERIFY(b.Ok());
     if (fault == u"no english2"_s) {
-        QVERIFY(QFile::remove(b.geodata(u"english2.dat"_s)));
+        QVERIFY(QFile::remove(b.Geodata(u"english2.dat"_s)));
     } else if (fault == u"long exe"_s) {
-        QFile f(b.exePath());
+        QFile f(b.ExePath());
         QVERIFY(f.open(QIODevice::Append));
         QCOMPARE(f.write("x", 1), qint64(1));
     }
     const Files bBefore = b.Snapshot();
     const Files aBefore = a.Disk();
     const QString title = a.frm.windowTitle();
-    QVERIFY(!a.Load(b.exePath()));
+    QVERIFY(!a.Load(b.ExePath()));
     QCOMPARE(a.frm.windowTitle(), title);
 
     a.Action("mnuSave")->trigger();

@@ -183,14 +183,14 @@ TEST_P(LoadRelease, ReadsAllFourFilesAndSwitchesTheEditorsOn) {
     o.upperCase = r.upperCase;
     o.seed = 5;
     TempInstall t(o);
-    ASSERT_TRUE(t.ok());
+    ASSERT_TRUE(t.Ok());
     const bool dos = r.version != 1;
-    const QString exeFolder = QFileInfo(t.exePath()).absolutePath();
+    const QString exeFolder = QFileInfo(t.ExePath()).absolutePath();
     // A geodata folder where a wrong GameFolder would look: beside the DOS
     // executable, or above the game folder of release 1.
     const QString decoy =
         dos ? exeFolder + QStringLiteral("/geodata")
-            : QFileInfo(t.inst().root).absolutePath() + QStringLiteral("/geodata");
+            : QFileInfo(t.Inst().root).absolutePath() + QStringLiteral("/geodata");
     ASSERT_TRUE(QDir().mkpath(decoy));
     ASSERT_TRUE(Put(decoy + QStringLiteral("/obdata.dat"), synth::RandomBytes(4320, 99)));
     ASSERT_TRUE(Put(decoy + QStringLiteral("/english.dat"), "decoy"));
@@ -202,17 +202,17 @@ TEST_P(LoadRelease, ReadsAllFourFilesAndSwitchesTheEditorsOn) {
     unitSelected = true;
     facilitySelected = true;
 
-    Load(t.exePath());
+    Load(t.ExePath());
 
     EXPECT_EQ(files.GameVersion, r.version);
-    EXPECT_EQ(files.ExePath, t.exePath());
-    EXPECT_EQ(files.GameFolder, dos ? exeFolder + QStringLiteral("/..") : t.inst().root);
-    const QByteArray exe = ReadAll(t.exePath());
+    EXPECT_EQ(files.ExePath, t.ExePath());
+    EXPECT_EQ(files.GameFolder, dos ? exeFolder + QStringLiteral("/..") : t.Inst().root);
+    const QByteArray exe = ReadAll(t.ExePath());
     EXPECT_EQ(static_cast<std::size_t>(exe.size()), ExeLength(r.version));
     EXPECT_TRUE(files.ExeLoaded == exe && files.ExeImage == exe);
-    const QByteArray ob = ReadAll(t.geodata(Name("obdata.dat", r.upperCase)));
-    const QByteArray en = ReadAll(t.geodata(Name("english.dat", r.upperCase)));
-    const QByteArray en2 = ReadAll(t.geodata(Name("english2.dat", r.upperCase)));
+    const QByteArray ob = ReadAll(t.Geodata(Name("obdata.dat", r.upperCase)));
+    const QByteArray en = ReadAll(t.Geodata(Name("english.dat", r.upperCase)));
+    const QByteArray en2 = ReadAll(t.Geodata(Name("english2.dat", r.upperCase)));
     ASSERT_EQ(ob.size(), 4320);
     ASSERT_FALSE(en.isEmpty());
     ASSERT_FALSE(en2.isEmpty());
@@ -238,7 +238,7 @@ TEST_P(LoadRelease, ReadsAllFourFilesAndSwitchesTheEditorsOn) {
                   QStringLiteral("View:UpdateStringLists"), QStringLiteral("View:UpdateFirstNames"),
                   QStringLiteral("View:UpdateLastNames")}));
     // Every view draws the new installation.
-    EXPECT_EQ(host.pathsSeenByViews, QStringList(10, t.exePath()));
+    EXPECT_EQ(host.pathsSeenByViews, QStringList(10, t.ExePath()));
 
     EXPECT_EQ(undo.Depth(), 0);
     EXPECT_FALSE(unitSelected);
@@ -257,8 +257,8 @@ TEST_F(LoaderTest, OneByteStringFilesLoad) {
     o.english = QByteArray(1, '\0');
     o.english2 = QByteArray("A");
     TempInstall t(o);
-    ASSERT_TRUE(t.ok());
-    Load(t.exePath());
+    ASSERT_TRUE(t.Ok());
+    Load(t.ExePath());
     EXPECT_EQ(host.Status(), QStringLiteral("All files loaded successfully!"));
     EXPECT_EQ(files.EnglishImage, QByteArray(1, '\0'));
     EXPECT_EQ(files.English2Image, QByteArray("A"));
@@ -270,18 +270,18 @@ TEST_F(LoaderTest, SecondLoadReplacesEverythingAndTheDialogStartsAtTheLastChoice
     o2.version = 4;
     o2.seed = 2;
     TempInstall second(o2);
-    ASSERT_TRUE(first.ok() && second.ok());
+    ASSERT_TRUE(first.Ok() && second.Ok());
 
-    Load(first.exePath());
+    Load(first.ExePath());
     ASSERT_TRUE(files.IsComplete());
     EditEverything();
-    Load(second.exePath());
+    Load(second.ExePath());
     EXPECT_EQ(files.GameVersion, 4);
-    EXPECT_EQ(files.ExePath, second.exePath());
-    EXPECT_TRUE(files.ExeImage == ReadAll(second.exePath()));
-    EXPECT_TRUE(files.EnglishImage == ReadAll(second.geodata(QStringLiteral("english.dat"))));
-    EXPECT_TRUE(files.English2Image == ReadAll(second.geodata(QStringLiteral("english2.dat"))));
-    EXPECT_TRUE(files.ObDataImage == ReadAll(second.geodata(QStringLiteral("obdata.dat"))));
+    EXPECT_EQ(files.ExePath, second.ExePath());
+    EXPECT_TRUE(files.ExeImage == ReadAll(second.ExePath()));
+    EXPECT_TRUE(files.EnglishImage == ReadAll(second.Geodata(QStringLiteral("english.dat"))));
+    EXPECT_TRUE(files.English2Image == ReadAll(second.Geodata(QStringLiteral("english2.dat"))));
+    EXPECT_TRUE(files.ObDataImage == ReadAll(second.Geodata(QStringLiteral("obdata.dat"))));
     EXPECT_EQ(undo.Depth(), 0);
     EXPECT_FALSE(unitSelected || facilitySelected);
     EXPECT_TRUE(loaded);
@@ -291,7 +291,7 @@ TEST_F(LoaderTest, SecondLoadReplacesEverythingAndTheDialogStartsAtTheLastChoice
     Load(std::nullopt);
     const auto opens = dialogs.Of(test::Asked::Kind::Open);
     ASSERT_EQ(opens.size(), 4u);
-    const QString starts[] = {QString(), first.exePath(), second.exePath(), second.exePath()};
+    const QString starts[] = {QString(), first.ExePath(), second.ExePath(), second.ExePath()};
     for (std::size_t i = 0; i < opens.size(); ++i) {
         EXPECT_EQ(opens[i].title, starts[i]) << "open " << i;
         EXPECT_EQ(opens[i].text, cdlg.Filter());
@@ -315,35 +315,35 @@ void PrintTo(const Failure& f, std::ostream* os) {
 }
 
 std::optional<QString> Exe(const TempInstall& t) {
-    return t.exePath();
+    return t.ExePath();
 }
 
 std::function<std::optional<QString>(const TempInstall&)> ExeOfLength(qsizetype delta) {
     return [delta](const TempInstall& t) -> std::optional<QString> {
-        const QByteArray exe = ReadAll(t.exePath());
-        if (!Put(t.exePath(), synth::RandomBytes(exe.size() + delta, 3))) {
+        const QByteArray exe = ReadAll(t.ExePath());
+        if (!Put(t.ExePath(), synth::RandomBytes(exe.size() + delta, 3))) {
             return QString();
         }
-        return t.exePath();
+        return t.ExePath();
     };
 }
 
 std::function<std::optional<QString>(const TempInstall&)> Remove(const char* name) {
     return [name](const TempInstall& t) -> std::optional<QString> {
-        if (!QFile::remove(t.geodata(QLatin1String(name)))) {
+        if (!QFile::remove(t.Geodata(QLatin1String(name)))) {
             return QString();
         }
-        return t.exePath();
+        return t.ExePath();
     };
 }
 
 std::function<std::optional<QString>(const TempInstall&)> FolderFor(const char* name) {
     return [name](const TempInstall& t) -> std::optional<QString> {
-        const QString path = t.geodata(QLatin1String(name));
+        const QString path = t.Geodata(QLatin1String(name));
         if (!QFile::remove(path) || !QDir().mkpath(path)) {
             return QString();
         }
-        return t.exePath();
+        return t.ExePath();
     };
 }
 
@@ -351,8 +351,8 @@ std::function<std::optional<QString>(const TempInstall&)> FolderFor(const char* 
 // refuse it without reading or allocating that much.
 std::function<std::optional<QString>(const TempInstall&)> Huge(const char* dataFile) {
     return [dataFile](const TempInstall& t) -> std::optional<QString> {
-        const QString path = dataFile ? t.geodata(QLatin1String(dataFile)) : t.exePath();
-        return QFile::resize(path, qint64(40) << 30) ? t.exePath() : QString();
+        const QString path = dataFile ? t.Geodata(QLatin1String(dataFile)) : t.ExePath();
+        return QFile::resize(path, qint64(40) << 30) ? t.ExePath() : QString();
     };
 }
 
@@ -365,12 +365,12 @@ const Failure kFailures[] = {
      [](const TempInstall&) -> std::optional<QString> { return std::nullopt; }, QString(), kExeLog},
     {"ExeMissingFromExistingFolder", 1, nullptr,
      [](const TempInstall& t) -> std::optional<QString> {
-         return io::JoinPath(t.inst().root, QStringLiteral("absent.exe"));
+         return io::JoinPath(t.Inst().root, QStringLiteral("absent.exe"));
      },
      QStringLiteral("Unable to load qel.exe"), kExeLog},
     {"ExeEmpty", 2, nullptr,
      [](const TempInstall& t) -> std::optional<QString> {
-         return Put(t.exePath(), {}) ? t.exePath() : QString();
+         return Put(t.ExePath(), {}) ? t.ExePath() : QString();
      },
      QStringLiteral("Unable to load qel.exe"), kExeLog},
     {"ExeOneByteShort", 1, nullptr, ExeOfLength(-1),
@@ -383,18 +383,18 @@ const Failure kFailures[] = {
      kExeLog},
     {"ExeInMissingFolder", 1, nullptr,
      [](const TempInstall& t) -> std::optional<QString> {
-         return io::JoinPath(t.inst().root, QStringLiteral("nowhere/qel.exe"));
+         return io::JoinPath(t.Inst().root, QStringLiteral("nowhere/qel.exe"));
      },
      QString(), kExeLog},
     {"ExeIsAFolder", 1, nullptr,
      [](const TempInstall& t) -> std::optional<QString> {
-         const QString path = io::JoinPath(t.inst().root, QStringLiteral("folder.exe"));
+         const QString path = io::JoinPath(t.Inst().root, QStringLiteral("folder.exe"));
          return QDir().mkpath(path) ? path : QString();
      },
      QString(), kExeLog},
     {"GeodataMissing", 2, nullptr,
      [](const TempInstall& t) -> std::optional<QString> {
-         return QDir(t.inst().geodata).removeRecursively() ? t.exePath() : QString();
+         return QDir(t.Inst().geodata).removeRecursively() ? t.ExePath() : QString();
      },
      kGoBack, kObLog},
     {"ObDataMissing", 1, nullptr, Remove("obdata.dat"), QStringLiteral("Unable to load obdata.dat"),
@@ -446,7 +446,7 @@ TEST_P(LoadFailure, ReportsAndKeepsTheOpenInstallationWhole) {
         f.options(o);
     }
     TempInstall failing(o);
-    ASSERT_TRUE(open.ok() && failing.ok());
+    ASSERT_TRUE(open.Ok() && failing.Ok());
     const std::optional<QString> chosen = f.choose(failing);
     ASSERT_TRUE(!chosen || !chosen->isEmpty()) << "could not prepare the installation";
 
@@ -458,7 +458,7 @@ TEST_P(LoadFailure, ReportsAndKeepsTheOpenInstallationWhole) {
         EXPECT_EQ(undo.Depth(), 0);
     }
 
-    Load(open.exePath());
+    Load(open.ExePath());
     ASSERT_TRUE(files.IsComplete());
     EditEverything();
     const FileSet before = files;
@@ -473,7 +473,7 @@ TEST_P(LoadFailure, ReportsAndKeepsTheOpenInstallationWhole) {
         EXPECT_TRUE(facilitySelected);
     }
     // The game files themselves are only read.
-    EXPECT_TRUE(ReadAll(open.exePath()) == files.ExeLoaded);
+    EXPECT_TRUE(ReadAll(open.ExePath()) == files.ExeLoaded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LoadFailure, ::testing::ValuesIn(kFailures),
@@ -485,19 +485,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, LoadFailure, ::testing::ValuesIn(kFailures),
 // Root may write anything, so a child process drops to an unprivileged user.
 TEST_F(LoaderTest, ExecutableThatMayNotBeWrittenIsRefusedWithoutStatus) {
     TempInstall t;
-    ASSERT_TRUE(t.ok());
-    for (const QString& dir : {t.folder(), t.inst().root}) {
+    ASSERT_TRUE(t.Ok());
+    for (const QString& dir : {t.Folder(), t.Inst().root}) {
         ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), 0755), 0);
     }
-    ASSERT_EQ(::chmod(QFile::encodeName(t.exePath()).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(t.ExePath()).constData(), 0444), 0);
 
     EXPECT_CHILD_PASSES(test::RunUnprivileged([&]() -> std::string {
-        QFile readable(t.exePath());
+        QFile readable(t.ExePath());
         if (!readable.open(QIODevice::ReadOnly)) {
             return "SKIP: no unprivileged user can reach the temporary folder here";
         }
         readable.close();
-        Load(t.exePath());
+        Load(t.ExePath());
         const bool refused = !files.IsComplete() && host.Status().isEmpty() &&
                              host.Log() == kExeLog && host.calls.contains(QStringLiteral("Ok"));
         return refused ? "" : "loaded, or reported wrongly";

@@ -345,7 +345,7 @@ class FullDiskTest : public StagedWriteTest, public ::testing::WithParamInterfac
 TEST_P(FullDiskTest, FailsWhereTheDiskIsFullAndChangesNothing) {
     const int full = GetParam();
     test::SmallDisk disk(1 << 20);
-    if (!disk.ok()) {
+    if (!disk.Ok()) {
         GTEST_SKIP() << disk.whyNot().toStdString();
     }
     Use(disk.path() + QStringLiteral("/game"));

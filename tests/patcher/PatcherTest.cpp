@@ -27,10 +27,10 @@ namespace {
 
 using test::Asked;
 using test::PatchSource;
+using test::PutFile;
 using test::Release;
 using test::ScriptedDialogs;
 using test::TempInstall;
-using test::WriteFile;
 using Files = std::map<QString, QByteArray>;
 
 const QString kLoaded = QStringLiteral("All files loaded.");
@@ -44,7 +44,7 @@ class PatcherTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(source_.bytes.isEmpty());
-        ASSERT_TRUE(target_.ok());
+        ASSERT_TRUE(target_.Ok());
     }
 
     Files Disk() const {
@@ -61,7 +61,7 @@ protected:
         dialogs_.AnswerFile(exe);
         return patcher_.Open();
     }
-    bool OpenGood() { return Open(source_.path, target_.exePath()); }
+    bool OpenGood() { return Open(source_.path, target_.ExePath()); }
 
     std::vector<QString> MessageTexts() const {
         std::vector<QString> out;
@@ -116,16 +116,16 @@ TEST_P(OpenEndsSilently, WithApplyNotReadyAndNothingWritten) {
     }
     // The faulty files, made before the snapshot so that only Open's own
     // writes could change it.
-    const QString bad = source_.install.folder() + QStringLiteral("/bad.qel");
-    const QString badExe = source_.install.folder() + QStringLiteral("/bad.exe");
+    const QString bad = source_.install.Folder() + QStringLiteral("/bad.qel");
+    const QString badExe = source_.install.Folder() + QStringLiteral("/bad.exe");
     std::optional<QString> patch = source_.path;
-    std::optional<QString> exe = target_.exePath();
+    std::optional<QString> exe = target_.ExePath();
     const auto usePatch = [&](const QByteArray& bytes) {
-        ASSERT_TRUE(WriteFile(bad, bytes));
+        ASSERT_TRUE(PutFile(bad, bytes));
         patch = bad;
     };
     const auto useExe = [&](const QByteArray& bytes) {
-        ASSERT_TRUE(WriteFile(badExe, bytes));
+        ASSERT_TRUE(PutFile(badExe, bytes));
         exe = badExe;
     };
     const char FF = '\xFF';
@@ -140,7 +140,7 @@ TEST_P(OpenEndsSilently, WithApplyNotReadyAndNothingWritten) {
         usePatch({});
         break;
     case Fault::MissingPatch:
-        patch = source_.install.folder() + QStringLiteral("/none.qel");
+        patch = source_.install.Folder() + QStringLiteral("/none.qel");
         break;
     case Fault::FolderAsPatch:
         ASSERT_TRUE(QDir().mkpath(bad));
@@ -165,7 +165,7 @@ TEST_P(OpenEndsSilently, WithApplyNotReadyAndNothingWritten) {
         useExe({});
         break;
     case Fault::MissingExe:
-        exe = source_.install.folder() + QStringLiteral("/none.exe");
+        exe = source_.install.Folder() + QStringLiteral("/none.exe");
         break;
     }
     ASSERT_EQ(afterGoodOpen ? 1u : 0u, MessageTexts().size());
@@ -220,7 +220,7 @@ TEST_F(PatcherTest, OpenTellsItsDialogsAndFindsTheDataFolderAboveADosExecutable)
     EXPECT_EQ(messages[0].text, kLoaded);
     EXPECT_EQ(messages[0].title, QStringLiteral("SUCCESS!"));
     const PatchFields& f = patcher_.Fields();
-    EXPECT_EQ(f.ExeFolder, QFileInfo(target_.exePath()).absolutePath());
+    EXPECT_EQ(f.ExeFolder, QFileInfo(target_.ExePath()).absolutePath());
     EXPECT_EQ(f.GameFolder, QDir::toNativeSeparators(f.ExeFolder + QStringLiteral("/..")));
     EXPECT_TRUE(f.PatchData == source_.bytes);
     // A second Open starts each dialog at the file chosen in it last.
@@ -235,10 +235,10 @@ TEST_F(PatcherTest, OpenTellsItsDialogsAndFindsTheDataFolderAboveADosExecutable)
 
 TEST_F(PatcherTest, ApplyWithoutAGeodataFolderWritesNothingAndCanBeRetried) {
     // An executable that lies outside an installation.
-    const QString lone = target_.folder() + QStringLiteral("/lone/qelexe");
+    const QString lone = target_.Folder() + QStringLiteral("/lone/qelexe");
     ASSERT_TRUE(QDir().mkpath(lone));
     const QString exe = lone + QStringLiteral("/geoscape.exe");
-    ASSERT_TRUE(QFile::copy(target_.exePath(), exe));
+    ASSERT_TRUE(QFile::copy(target_.ExePath(), exe));
     ASSERT_TRUE(Open(source_.path, exe));
     const Files before = Disk();
 
@@ -256,13 +256,13 @@ TEST_F(PatcherTest, ApplyWithoutAGeodataFolderWritesNothingAndCanBeRetried) {
         messages[1].text.contains(QStringLiteral("No file of the installation was changed.")));
 
     // Once the folder is there, the same Open applies.
-    ASSERT_TRUE(QDir().mkpath(target_.folder() + QStringLiteral("/lone/geodata")));
+    ASSERT_TRUE(QDir().mkpath(target_.Folder() + QStringLiteral("/lone/geodata")));
     EXPECT_TRUE(patcher_.Apply());
     EXPECT_FALSE(patcher_.Ready());
     EXPECT_EQ(MessageTexts().back(), kApplied);
     const PatchFields& f = patcher_.Fields();
     EXPECT_TRUE(test::ReadAll(exe) == f.ExeImage);
-    const QString geodata = target_.folder() + QStringLiteral("/lone/geodata/");
+    const QString geodata = target_.Folder() + QStringLiteral("/lone/geodata/");
     EXPECT_TRUE(test::ReadAll(geodata + QStringLiteral("ENGLISH.dat")) == f.EnglishImage);
     EXPECT_TRUE(test::ReadAll(geodata + QStringLiteral("ENGLISH2.dat")) == f.English2Image);
     EXPECT_TRUE(test::ReadAll(geodata + QStringLiteral("obdata.dat")) == f.ObDataImage);
@@ -270,13 +270,13 @@ TEST_F(PatcherTest, ApplyWithoutAGeodataFolderWritesNothingAndCanBeRetried) {
 
 TEST_F(PatcherTest, ApplyAfterTheExecutableWasMovedWritesNothing) {
     ASSERT_TRUE(OpenGood());
-    const QString moved = target_.exePath() + QStringLiteral(".moved");
-    ASSERT_TRUE(QFile::rename(target_.exePath(), moved));
+    const QString moved = target_.ExePath() + QStringLiteral(".moved");
+    ASSERT_TRUE(QFile::rename(target_.ExePath(), moved));
     const Files before = Disk();
     EXPECT_FALSE(patcher_.Apply());
     EXPECT_TRUE(patcher_.Ready());
     EXPECT_EQ(Disk(), before);
-    EXPECT_TRUE(MessageTexts().back().contains(QDir::toNativeSeparators(target_.exePath())));
+    EXPECT_TRUE(MessageTexts().back().contains(QDir::toNativeSeparators(target_.ExePath())));
 }
 
 // Which file of the target is made read-only for uid 65534.
@@ -299,21 +299,21 @@ TEST_P(ApplyReadOnly, LeavesEveryFileAsItWas) {
     const ReadOnlyRow& row = GetParam();
     PatchSource source;
     TempInstall target(Release(row.version, 31, row.upperCase));
-    ASSERT_TRUE(target.ok());
-    const QString game = target.inst().root;
+    ASSERT_TRUE(target.Ok());
+    const QString game = target.Inst().root;
     const QString cause =
-        row.cause[0] ? game + u'/' + QString::fromLatin1(row.cause) : target.exePath();
+        row.cause[0] ? game + u'/' + QString::fromLatin1(row.cause) : target.ExePath();
     const QString named =
-        row.named[0] ? game + u'/' + QString::fromLatin1(row.named) : target.exePath();
+        row.named[0] ? game + u'/' + QString::fromLatin1(row.named) : target.ExePath();
     // Everything open to uid 65534 but the one cause.
-    ASSERT_TRUE(Chmod(source.install.folder(), 0755));
-    ASSERT_TRUE(Chmod(target.folder(), 0755));
+    ASSERT_TRUE(Chmod(source.install.Folder(), 0755));
+    ASSERT_TRUE(Chmod(target.Folder(), 0755));
     for (const QString& folder :
-         {game, target.inst().geodata, QFileInfo(target.exePath()).path()}) {
+         {game, target.Inst().geodata, QFileInfo(target.ExePath()).path()}) {
         ASSERT_TRUE(Chmod(folder, 0777));
     }
     for (const auto& [name, bytes] : target.Snapshot()) {
-        ASSERT_TRUE(Chmod(target.folder() + u'/' + name, 0666));
+        ASSERT_TRUE(Chmod(target.Folder() + u'/' + name, 0666));
     }
     ASSERT_TRUE(Chmod(cause, row.folder ? 0555 : 0444));
     const Files before = target.Snapshot();
@@ -322,7 +322,7 @@ TEST_P(ApplyReadOnly, LeavesEveryFileAsItWas) {
         ScriptedDialogs dialogs;
         Patcher patcher(dialogs);
         dialogs.AnswerFile(source.path);
-        dialogs.AnswerFile(target.exePath());
+        dialogs.AnswerFile(target.ExePath());
         if (!patcher.Open()) {
             return "SKIP: Open failed as uid 65534";
         }

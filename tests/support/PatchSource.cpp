@@ -7,17 +7,17 @@ namespace orvex::test {
 
 PatchSource::PatchSource(const synth::Options& options) : install(options) {
     const auto read = [&](const char* name) {
-        return ReadAll(install.geodata(QString::fromLatin1(name)));
+        return ReadAll(install.Geodata(QString::fromLatin1(name)));
     };
-    const QByteArray exe = ReadAll(install.exePath());
+    const QByteArray exe = ReadAll(install.ExePath());
     const QByteArray obdata = read(options.upperCase ? "OBDATA.DAT" : "obdata.dat");
     const QByteArray english = read(options.upperCase ? "ENGLISH.DAT" : "english.dat");
     const QByteArray english2 = read(options.upperCase ? "ENGLISH2.DAT" : "english2.dat");
     bytes = ArrayOf(
         BuildPatch(ViewOf(exe), options.version, ViewOf(obdata), ViewOf(english), ViewOf(english2))
             .bytes);
-    path = install.folder() + QStringLiteral("/patch.qel");
-    if (bytes.isEmpty() || !WriteFile(path, bytes)) {
+    path = install.Folder() + QStringLiteral("/patch.qel");
+    if (bytes.isEmpty() || !PutFile(path, bytes)) {
         bytes.clear();
     }
 }

@@ -15,7 +15,7 @@ public:
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
-    bool ok() const { return mounted_; }
+    bool Ok() const { return mounted_; }
     const QString& whyNot() const { return whyNot_; }
     QString path() const { return dir_.path(); }
 

@@ -15,7 +15,7 @@ TempInstall::TempInstall(const synth::Options& options) {
     }
 }
 
-QString TempInstall::geodata(const QString& name) const {
+QString TempInstall::Geodata(const QString& name) const {
     return io::JoinPath(inst_->geodata, name);
 }
 
@@ -42,30 +42,12 @@ bool PutFile(const QString& path, const QByteArray& bytes) {
            f.flush();
 }
 
-synth::Options OptionsFor(int version, bool upperCase, std::uint32_t seed) {
-    synth::Options o = ReleaseOptions(version, seed);
-    o.upperCase = upperCase;
-    return o;
-}
-
-synth::Options ReleaseOptions(int version, std::uint32_t seed) {
-    synth::Options o;
-    o.version = static_cast<ReleaseId>(version);
-    o.seed = seed;
-    return o;
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         return {};
     }
     return f.readAll();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 synth::Options Release(int version, std::uint32_t seed, bool upperCase) {

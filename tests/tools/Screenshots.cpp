@@ -2,10 +2,10 @@
 // release 1, one PNG a tab, and the patch applier's window, for looking at
 // layouts without clicking through them. Not a test; run it under Xvfb or
 // with QT_QPA_PLATFORM=offscreen.
-#include "editor/records/FacilityTab.h"
-#include "editor/records/ItemTab.h"
 #include "editor/base/BaseLayout.h"
 #include "editor/base/BaseTab.h"
+#include "editor/records/FacilityTab.h"
+#include "editor/records/ItemTab.h"
 #include "editor/records/StringTab.h"
 #include "editor/shell/frmMain.h"
 #include "editor/widgets/ChoiceCombo.h"
@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     orvex::test::ScriptedDialogs dialogs;
     orvex::frmMain window(dialogs);
     window.show();
-    dialogs.AnswerFile(install.exePath());
+    dialogs.AnswerFile(install.ExePath());
     window.mnuOpen_Click();
     // A record chosen on the tabs that show one.
     auto* facility = window.Tab<orvex::FacilityTab>();

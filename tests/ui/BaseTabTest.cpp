@@ -30,12 +30,7 @@ using orvex::test::TempInstall;
 
 namespace {
 
-orvex::synth::Options Release(int version, std::uint32_t seed = 1) {
-    orvex::synth::Options o;
-    o.version = static_cast<orvex::ReleaseId>(version);
-    o.seed = seed;
-    return o;
-}
+using orvex::test::Release;
 
 QList<qsizetype> Diff(const QByteArray& a, const QByteArray& b) {
     QList<qsizetype> out;
@@ -86,7 +81,7 @@ struct Session : orvex::test::WindowSession<> {
 
     void Load(const TempInstall& inst, int release) {
         version = release;
-        LoadAndClose(inst.exePath());
+        LoadAndClose(inst.ExePath());
     }
 
     qsizetype TypeAt(int cell) const { return orvex::test::Known(version).baseAt + cell; }
@@ -164,7 +159,7 @@ void BaseTabTest::gridShowsBase_data() {
 void BaseTabTest::gridShowsBase() {
     QFETCH(int, release);
     TempInstall inst(Release(release, 4));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, release);
     QVERIFY(s.frame()->isHidden());
@@ -228,7 +223,7 @@ void BaseTabTest::cellClickShowsChooser() {
     QFETCH(int, index2);
     QFETCH(int, daysWritten);
     TempInstall inst(Release(2));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 2);
     const int cell = CellOf(button);
@@ -316,7 +311,7 @@ void BaseTabTest::choicesWriteBothBytes() {
     QFETCH(int, type);
     QFETCH(int, days);
     TempInstall inst(Release(4, 9));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 4);
     const int cell = CellOf(button);
@@ -365,7 +360,7 @@ void BaseTabTest::choicesWriteBothBytes() {
 // only the last cell clicked, with its own values unless picked anew.
 void BaseTabTest::onlyTheLastClickedCellIsWritten() {
     TempInstall inst(Release(1, 2));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 1);
     s.PokeCell(0, 1, 5);
@@ -397,7 +392,7 @@ void BaseTabTest::onlyTheLastClickedCellIsWritten() {
 
 void BaseTabTest::cancelWritesNothing() {
     TempInstall inst(Release(2, 3));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 2);
     s.PokeCell(20, 18, 2);
@@ -430,7 +425,7 @@ void BaseTabTest::cancelWritesNothing() {
     QVERIFY(s.frame()->isHidden());
     s.Load(inst, 2);
     QVERIFY(s.frame()->isHidden());
-    QCOMPARE(s.exe(), orvex::test::ReadAll(inst.exePath()));
+    QCOMPARE(s.exe(), orvex::test::ReadAll(inst.ExePath()));
 }
 
 void BaseTabTest::storesListShowsRecord_data() {
@@ -443,7 +438,7 @@ void BaseTabTest::storesListShowsRecord_data() {
 void BaseTabTest::storesListShowsRecord() {
     QFETCH(int, release);
     TempInstall inst(Release(release, 6));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, release);
     QCOMPARE(s.list()->count(), 84);
@@ -495,7 +490,7 @@ void BaseTabTest::everyLineEditsItsOwnBytes_data() {
 void BaseTabTest::everyLineEditsItsOwnBytes() {
     QFETCH(int, release);
     TempInstall inst(Release(release, 13));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, release);
     s.w->show();
@@ -571,7 +566,7 @@ void BaseTabTest::storesAnswers() {
     QFETCH(int, written);
     QFETCH(bool, rebuilt);
     TempInstall inst(Release(1, 17));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 1);
     // A value the list does not show yet tells whether it was rebuilt.
@@ -619,7 +614,7 @@ void BaseTabTest::storesAnswers() {
 // Undo of any executable snapshot rebuilds the list from the restored image.
 void BaseTabTest::undoRebuildsList() {
     TempInstall inst(Release(4, 5));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 4);
     QStringList shown;
@@ -649,7 +644,7 @@ void BaseTabTest::undoRebuildsList() {
     }
     QCOMPARE(after, shown);
     QCOMPARE(s.cell(1)->text(), s.CaptionOf(0));
-    QCOMPARE(s.exe(), orvex::test::ReadAll(inst.exePath()));
+    QCOMPARE(s.exe(), orvex::test::ReadAll(inst.ExePath()));
 }
 
 // In the fitted stand-in for Terminal every text of the tab stands whole in
@@ -657,7 +652,7 @@ void BaseTabTest::undoRebuildsList() {
 // and the list's lines.
 void BaseTabTest::textsStandWhole() {
     TempInstall inst(Release(1));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 1);
     s.w->show();

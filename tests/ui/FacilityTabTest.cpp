@@ -23,7 +23,7 @@
 using namespace Qt::StringLiterals;
 using orvex::test::Asked;
 using orvex::test::DiffList;
-using orvex::test::ReleaseOptions;
+using orvex::test::Release;
 using orvex::test::TempInstall;
 
 namespace {
@@ -83,7 +83,7 @@ struct Session : orvex::test::WindowSession<> {
 
     void Load(const TempInstall& inst, int release) {
         version = release;
-        LoadAndClose(inst.exePath());
+        LoadAndClose(inst.ExePath());
         w->tabFac->setCurrentWidget(tab());
     }
     void Choose(int type) const { WindowSession::Pick(cmbType(), type); }
@@ -147,8 +147,8 @@ private slots:
 };
 
 void FacilityTabTest::beforeAnyChoice() {
-    TempInstall inst(ReleaseOptions(1));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(1));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 1);
     QVERIFY(s.cmbType()->isEnabled());
@@ -199,8 +199,8 @@ void FacilityTabTest::choiceShowsRecord_data() {
 void FacilityTabTest::choiceShowsRecord() {
     QFETCH(int, release);
     QFETCH(int, type);
-    TempInstall inst(ReleaseOptions(release, 5));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(release, 5));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, release);
     // Such words show every width: a positive one with separators, a negative one.
@@ -251,8 +251,8 @@ void FacilityTabTest::byteButtonWritesOneByte() {
     QFETCH(int, field);
     QFETCH(int, type);
     const ByteField& f = kByteFields[field];
-    TempInstall inst(ReleaseOptions(release, 9));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(release, 9));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, release);
     s.Choose(type);
@@ -321,8 +321,8 @@ void FacilityTabTest::wordButton() {
     QFETCH(int, wordAfter);
     QFETCH(QString, caption);
     const WordField& f = kWordFields[field];
-    TempInstall inst(ReleaseOptions(release, 2));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(release, 2));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, release);
     const int type = 9;
@@ -388,8 +388,8 @@ void FacilityTabTest::standardBuildOnDraw() {
     QFETCH(bool, yesShown);
     QFETCH(int, byteAfter);
     QFETCH(int, snapshots);
-    TempInstall inst(ReleaseOptions(2));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(2));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 2);
     const int other = 13; // Mind Shield, pair 9 and 13
@@ -434,8 +434,8 @@ void FacilityTabTest::optionClicks_data() {
 // snapshot; Yes takes one and writes the type's Yes value; No writes it back.
 void FacilityTabTest::optionClicks() {
     QFETCH(int, release);
-    TempInstall inst(ReleaseOptions(release, 4));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(release, 4));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, release);
     for (int type = 0; type < 17; ++type) {
@@ -472,9 +472,9 @@ void FacilityTabTest::optionClicks() {
 // Undo redraws the tab only after a choice since the last load; a write
 // through a button redraws it but chooses nothing.
 void FacilityTabTest::undoRedrawsOnlyWhileChosen() {
-    TempInstall first(ReleaseOptions(1, 21));
-    TempInstall second(ReleaseOptions(4, 22));
-    QVERIFY(first.ok() && second.ok());
+    TempInstall first(Release(1, 21));
+    TempInstall second(Release(4, 22));
+    QVERIFY(first.Ok() && second.Ok());
     Session s;
     s.Load(first, 1);
     const int type = 6;
@@ -515,8 +515,8 @@ void FacilityTabTest::undoRedrawsOnlyWhileChosen() {
 }
 
 void FacilityTabTest::closeSwitchesTabOff() {
-    TempInstall inst(ReleaseOptions(2));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(2));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 2);
     s.Poke(16, kStandard, 4);

@@ -25,7 +25,7 @@
 using namespace Qt::StringLiterals;
 using orvex::test::Asked;
 using orvex::test::DiffList;
-using orvex::test::ReleaseOptions;
+using orvex::test::Release;
 using orvex::test::TempInstall;
 
 namespace {
@@ -103,7 +103,7 @@ struct Session : orvex::test::WindowSession<> {
     std::size_t recordOffset() const { return w->EditorState().ItemRecordOffset; }
 
     void Load(const TempInstall& inst) {
-        LoadAndClose(inst.exePath());
+        LoadAndClose(inst.ExePath());
         w->tabFac->setCurrentWidget(tab());
         w->show();
     }
@@ -199,8 +199,8 @@ private slots:
 };
 
 void ItemTabTest::beforeAnyDoubleClick() {
-    TempInstall inst(ReleaseOptions(1));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(1));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst);
     QVERIFY(s.list()->isEnabled());
@@ -297,8 +297,8 @@ void ItemTabTest::beforeAnyDoubleClick() {
 }
 
 void ItemTabTest::clickShowsIndex() {
-    TempInstall inst(ReleaseOptions(2));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(2));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst);
     QListWidget* l = s.list();
@@ -331,8 +331,8 @@ void ItemTabTest::doubleClickShowsRecord_data() {
 void ItemTabTest::doubleClickShowsRecord() {
     QFETCH(int, release);
     QFETCH(int, record);
-    TempInstall inst(ReleaseOptions(release, 3));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(release, 3));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst);
     const QByteArray before = s.ob();
@@ -361,8 +361,8 @@ void ItemTabTest::doubleClickWithNoLineDoesNothing() {
     QVERIFY(!s.button(u"cmdName"_s)->isEnabled());
     QCOMPARE(s.recordOffset(), std::size_t(0));
 
-    TempInstall inst(ReleaseOptions(4));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(4));
+    QVERIFY(inst.Ok());
     s.Load(inst);
     s.DoubleClick(9);
     s.tab()->ClearItemList();
@@ -392,8 +392,8 @@ void ItemTabTest::valueButtonWritesOneByte() {
     QFETCH(int, field);
     QFETCH(int, record);
     const Field& f = kFields[field];
-    TempInstall inst(ReleaseOptions(release, 6));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(release, 6));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst);
     s.DoubleClick(record);
@@ -435,8 +435,8 @@ void ItemTabTest::valueButtonWritesOneByte() {
 // A stored byte above the field's limit is shown; accepting it as the
 // default is refused, and only Cancel keeps it.
 void ItemTabTest::defaultsBeyondTheLimitAreRefused() {
-    TempInstall inst(ReleaseOptions(2));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(2));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst);
     const int record = 30;
@@ -470,8 +470,8 @@ void ItemTabTest::defaultsBeyondTheLimitAreRefused() {
 // Each option writes its value with one snapshot when the byte differs and
 // nothing when it matches; it redraws nothing.
 void ItemTabTest::optionClicks() {
-    TempInstall inst(ReleaseOptions(4));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(4));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst);
     const int record = 12;
@@ -504,8 +504,8 @@ void ItemTabTest::optionClicks() {
 // DamageType 6 to 254, GrenadeKind 4 and up and a clip flag of 2 and up
 // select nothing: each group goes on showing what it showed, and nothing is written.
 void ItemTabTest::bytesOutsideGroupsLeaveThemAlone() {
-    TempInstall inst(ReleaseOptions(1));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(1));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst);
     const int first = 3;
@@ -570,8 +570,8 @@ void ItemTabTest::nameEdits() {
     QFETCH(QStringList, answers);
     QFETCH(int, asked);
     QFETCH(QByteArray, written);
-    TempInstall inst(ReleaseOptions(2, 8));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(2, 8));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst);
     const int record = 17;
@@ -624,8 +624,8 @@ void ItemTabTest::nameEdits() {
 // A name holding '&' is drawn as it stands on the button: no access key,
 // and the drawn text is the name's own.
 void ItemTabTest::ampersandShownLiterally() {
-    TempInstall inst(ReleaseOptions(1));
-    QVERIFY(inst.ok());
+    TempInstall inst(Release(1));
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst);
     s.DoubleClick(5);
@@ -647,9 +647,9 @@ void ItemTabTest::ampersandShownLiterally() {
 }
 
 void ItemTabTest::closeAndLoadAgain() {
-    TempInstall first(ReleaseOptions(1, 31));
-    TempInstall second(ReleaseOptions(4, 32));
-    QVERIFY(first.ok() && second.ok());
+    TempInstall first(Release(1, 31));
+    TempInstall second(Release(4, 32));
+    QVERIFY(first.Ok() && second.Ok());
     Session s;
     s.Load(first);
     const int record = 44;

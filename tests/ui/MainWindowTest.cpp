@@ -62,13 +62,7 @@ public:
     }
 };
 
-orvex::synth::Options Release(int version, std::uint32_t seed = 1, bool upperCase = false) {
-    orvex::synth::Options o;
-    o.version = static_cast<orvex::ReleaseId>(version);
-    o.seed = seed;
-    o.upperCase = upperCase;
-    return o;
-}
+using orvex::test::Release;
 
 const QString kTitle = u"Orvex Executable Editor"_s;
 const QString kLog0 = u"QEL.EXE...  "_s;
@@ -294,8 +288,8 @@ void MainWindowTest::menuItems() {
     if (checkable) {
         // Its tick stays through a Close.
         TempInstall inst(Release(1));
-        QVERIFY(inst.ok());
-        s.Load(inst.exePath());
+        QVERIFY(inst.Ok());
+        s.Load(inst.ExePath());
         QVERIFY(a->isEnabled());
         a->trigger();
         QVERIFY(!a->isChecked());
@@ -402,8 +396,8 @@ void MainWindowTest::choiceLists() {
     // Typing an entry's text selects nothing and adds nothing, whether the
     // typing ends with Return or by leaving the field.
     TempInstall inst(Release(1));
-    QVERIFY(inst.ok());
-    s.Load(inst.exePath());
+    QVERIFY(inst.Ok());
+    s.Load(inst.ExePath());
     s.CloseProgress();
     s.w->show();
     QVERIFY(QTest::qWaitForWindowActive(s.w.get()));
@@ -450,12 +444,12 @@ void MainWindowTest::loadSucceeds() {
     QFETCH(bool, upperCase);
     QFETCH(QString, version);
     TempInstall inst(Release(release, 5, upperCase));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     bool hiddenDuringLoad = false;
     s.dlg.onOpen = [&] { hiddenDuringLoad = s.progressOk()->isHidden(); };
 
-    s.Load(inst.exePath());
+    s.Load(inst.ExePath());
 
     const auto opened = s.dlg.Of(Asked::Kind::Open);
     QCOMPARE(int(opened.size()), 1);
@@ -463,7 +457,7 @@ void MainWindowTest::loadSucceeds() {
     QCOMPARE(opened[0].title, QString()); // no start path the first time
     QVERIFY(hiddenDuringLoad);
 
-    QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + inst.exePath());
+    QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + inst.ExePath());
     QCOMPARE(s.Find<QLabel>(u"lblVer"_s)->text(), version);
     QVERIFY(s.tabs()->isEnabled());
     QCOMPARE(s.tabs()->currentIndex(), 0);
@@ -481,11 +475,11 @@ void MainWindowTest::loadSucceeds() {
 
     const orvex::FileSet& files = s.w->EditorState().files;
     QCOMPARE(int(files.GameVersion), release);
-    QCOMPARE(files.ExePath, inst.exePath());
-    QVERIFY(files.ExeImage == orvex::test::ReadAll(inst.exePath()));
+    QCOMPARE(files.ExePath, inst.ExePath());
+    QVERIFY(files.ExeImage == orvex::test::ReadAll(inst.ExePath()));
     QVERIFY(files.ExeLoaded == files.ExeImage);
     const QString data = upperCase ? u"OBDATA.DAT"_s : u"obdata.dat"_s;
-    QVERIFY(files.ObDataImage == orvex::test::ReadAll(inst.geodata(data)));
+    QVERIFY(files.ObDataImage == orvex::test::ReadAll(inst.Geodata(data)));
     QCOMPARE(files.ObDataImage.size(), 4320);
     QVERIFY(!files.EnglishImage.isEmpty() && !files.English2Image.isEmpty());
     QVERIFY(files.EnglishImage != files.English2Image);
@@ -503,7 +497,7 @@ void MainWindowTest::loadSucceeds() {
     s.CloseProgress();
     QVERIFY(!s.w->ProgressWindow());
     // Closing the progress window changes nothing else.
-    QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + inst.exePath());
+    QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + inst.ExePath());
     QVERIFY(s.tabs()->isEnabled());
 }
 
@@ -566,50 +560,50 @@ void MainWindowTest::loadFailsLeavesWindow() {
     QFETCH(bool, openBefore);
     TempInstall good(Release(4, 21));
     TempInstall bad(Release(2, 22));
-    QVERIFY(good.ok() && bad.ok());
-    QString path = bad.exePath();
+    QVERIFY(good.Ok() && bad.Ok());
+    QString path = bad.ExePath();
     switch (static_cast<Failure>(failure)) {
     case Failure::Cancel:
         path = QString();
         break;
     case Failure::ExeThroughFile:
-        path = orvex::io::JoinPath(bad.exePath(), u"qel.exe"_s);
+        path = orvex::io::JoinPath(bad.ExePath(), u"qel.exe"_s);
         break;
     case Failure::ExeMissing:
-        path = orvex::io::JoinPath(QFileInfo(bad.exePath()).path(), u"nothere.exe"_s);
+        path = orvex::io::JoinPath(QFileInfo(bad.ExePath()).path(), u"nothere.exe"_s);
         break;
     case Failure::ExeEmpty:
-        QVERIFY(orvex::io::WriteWholeFile(bad.exePath(), {}).ok);
+        QVERIFY(orvex::io::WriteWholeFile(bad.ExePath(), {}).ok);
         break;
     case Failure::ExeOneByteLonger:
         QVERIFY(
-            orvex::io::WriteWholeFile(bad.exePath(), orvex::test::ReadAll(bad.exePath()) + "x").ok);
+            orvex::io::WriteWholeFile(bad.ExePath(), orvex::test::ReadAll(bad.ExePath()) + "x").ok);
         break;
     case Failure::GeodataMissing:
-        QVERIFY(QDir(bad.inst().geodata).removeRecursively());
+        QVERIFY(QDir(bad.Inst().geodata).removeRecursively());
         break;
     case Failure::ObDataShort:
     case Failure::ObDataLong:
         QVERIFY(orvex::io::WriteWholeFile(
-                    bad.geodata(u"obdata.dat"_s),
+                    bad.Geodata(u"obdata.dat"_s),
                     QByteArray(static_cast<Failure>(failure) == Failure::ObDataShort ? 4319 : 4321,
                                '\x11'))
                     .ok);
         break;
     case Failure::ObDataMissing:
-        QVERIFY(QFile::remove(bad.geodata(u"obdata.dat"_s)));
+        QVERIFY(QFile::remove(bad.Geodata(u"obdata.dat"_s)));
         break;
     case Failure::EnglishEmpty:
-        QVERIFY(orvex::io::WriteWholeFile(bad.geodata(u"english.dat"_s), {}).ok);
+        QVERIFY(orvex::io::WriteWholeFile(bad.Geodata(u"english.dat"_s), {}).ok);
         break;
     case Failure::English2Missing:
-        QVERIFY(QFile::remove(bad.geodata(u"english2.dat"_s)));
+        QVERIFY(QFile::remove(bad.Geodata(u"english2.dat"_s)));
         break;
     }
 
     Session s;
     if (openBefore) {
-        s.Load(good.exePath());
+        s.Load(good.ExePath());
         s.EditUnit();
         QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
         s.tabs()->setCurrentIndex(3);
@@ -635,13 +629,13 @@ void MainWindowTest::loadFailsLeavesWindow() {
     if (openBefore) {
         // Undo still puts back the snapshot of the set that stayed open.
         s.Act(u"mnuUndo"_s)->trigger();
-        QVERIFY(s.w->EditorState().files.ExeImage == orvex::test::ReadAll(good.exePath()));
+        QVERIFY(s.w->EditorState().files.ExeImage == orvex::test::ReadAll(good.ExePath()));
     }
 }
 
 void MainWindowTest::progressWindowIsReused() {
     TempInstall inst(Release(2));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     struct Seen {
         const orvex::frmLoad* window;
@@ -654,15 +648,15 @@ void MainWindowTest::progressWindowIsReused() {
             {s.w->ProgressWindow(), s.lblComp(), s.lblLoad(), s.progressOk()->isHidden()});
     };
 
-    s.Load(inst.exePath()); // a new window
+    s.Load(inst.ExePath()); // a new window
     QCOMPARE(s.lblComp(), u"All files loaded successfully!"_s);
-    s.Load(inst.exePath()); // the same window, labels emptied, OK still shown
+    s.Load(inst.ExePath()); // the same window, labels emptied, OK still shown
     QCOMPARE(s.lblLoad(), kLogDone);
     s.Load(std::nullopt); // again the same, ended by Cancel
     QCOMPARE(s.lblComp(), QString());
     QCOMPARE(s.lblLoad(), kLog0);
     s.CloseProgress();
-    s.Load(inst.exePath()); // closed before: created anew with OK hidden
+    s.Load(inst.ExePath()); // closed before: created anew with OK hidden
 
     QCOMPARE(int(seen.size()), 4);
     for (const Seen& v : seen) {
@@ -684,11 +678,11 @@ void MainWindowTest::progressWindowIsReused() {
 void MainWindowTest::openDialogStartsAtLastPath() {
     TempInstall first(Release(1));
     TempInstall second(Release(4));
-    QVERIFY(first.ok() && second.ok());
+    QVERIFY(first.Ok() && second.Ok());
     Session s;
-    s.Load(first.exePath());
+    s.Load(first.ExePath());
     s.Load(std::nullopt);
-    s.Load(second.exePath());
+    s.Load(second.ExePath());
     s.Load(std::nullopt);
     const auto opened = s.dlg.Of(Asked::Kind::Open);
     QCOMPARE(int(opened.size()), 4);
@@ -698,8 +692,8 @@ void MainWindowTest::openDialogStartsAtLastPath() {
         starts << a.title;
     }
     // Cancel keeps the last path chosen.
-    QCOMPARE(starts, (QStringList{QString(), first.exePath(), first.exePath(), second.exePath()}));
-    QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + second.exePath());
+    QCOMPARE(starts, (QStringList{QString(), first.ExePath(), first.ExePath(), second.ExePath()}));
+    QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + second.ExePath());
 }
 
 // Every code from 1 to 255 shown in the widgets that show game text reads back
@@ -793,9 +787,9 @@ void MainWindowTest::closeFiles() {
     QFETCH(QStringList, messages);
     QFETCH(bool, closed);
     TempInstall inst(Release(1));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
-    s.Load(inst.exePath());
+    s.Load(inst.ExePath());
     s.CloseProgress();
     if (edited) {
         s.EditUnit();
@@ -803,8 +797,8 @@ void MainWindowTest::closeFiles() {
     }
     if (saveFails) {
         // A folder where the executable should be written.
-        QVERIFY(QFile::remove(inst.exePath()));
-        QVERIFY(QDir().mkdir(inst.exePath()));
+        QVERIFY(QFile::remove(inst.ExePath()));
+        QVERIFY(QDir().mkdir(inst.ExePath()));
     }
     s.tabs()->setCurrentIndex(5);
     const auto disk = inst.Snapshot();
@@ -827,16 +821,16 @@ void MainWindowTest::closeFiles() {
     if (answer == int(Dialogs::Answer::Yes) && !saveFails) {
         QCOMPARE(asked[1].text, u"All files saved."_s);
         QCOMPARE(asked[1].buttons, Dialogs::Buttons::Ok);
-        QVERIFY(orvex::test::ReadAll(inst.exePath()) == files.ExeImage);
+        QVERIFY(orvex::test::ReadAll(inst.ExePath()) == files.ExeImage);
     } else if (saveFails) {
-        QVERIFY2(asked[1].text.contains(QDir::toNativeSeparators(inst.exePath())),
+        QVERIFY2(asked[1].text.contains(QDir::toNativeSeparators(inst.ExePath())),
                  qPrintable(asked[1].text));
     } else {
         QVERIFY(inst.Snapshot() == disk);
     }
     // Close keeps the images, the paths and the title.
     QVERIFY(SameFiles(s.w->EditorState().files, files));
-    QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + inst.exePath());
+    QCOMPARE(s.w->windowTitle(), kTitle + u" - "_s + inst.ExePath());
     if (closed) {
         CheckNothingOpen(s);
     } else {
@@ -852,10 +846,10 @@ void MainWindowTest::closeFiles() {
 
 void MainWindowTest::exitAsksNothing() {
     TempInstall inst(Release(2));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.w->show();
-    s.Load(inst.exePath());
+    s.Load(inst.ExePath());
     s.EditUnit();
     QVERIFY(s.Act(u"mnuSave"_s)->isEnabled());
     const auto disk = inst.Snapshot();

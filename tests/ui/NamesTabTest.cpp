@@ -46,10 +46,7 @@ const Table kFirst{u"lstFirst"_s, 11, &kFirstPrompt};
 const Table kLast{u"lstLast"_s, 12, &kLastPrompt};
 
 orvex::synth::Options Release(int version, std::uint32_t seed = 3) {
-    orvex::synth::Options o;
-    o.version = static_cast<orvex::ReleaseId>(version);
-    o.seed = seed;
-    return o;
+    return orvex::test::Release(version, seed);
 }
 
 QByteArray& Entry(QByteArray& exe, const Table& t, int version, int k, QByteArray bytes) {
@@ -65,7 +62,7 @@ struct Session : orvex::test::WindowSession<> {
     bool Open(const TempInstall& inst, int release) {
         version = release;
         w->show();
-        if (!LoadAndClose(inst.exePath())) {
+        if (!LoadAndClose(inst.ExePath())) {
             return false;
         }
         w->tabFac->setCurrentWidget(tab());
@@ -119,15 +116,15 @@ void NamesTabTest::listsShowBothTables_data() {
 void NamesTabTest::listsShowBothTables() {
     QFETCH(int, release);
     TempInstall inst(Release(release));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     // Entries of every kind, planted on disk: twelve characters and no 0x00,
     // an empty one, bytes after a 0x00, a control code and the top codes.
-    QByteArray exe = orvex::test::ReadAll(inst.exePath());
+    QByteArray exe = orvex::test::ReadAll(inst.ExePath());
     Entry(exe, kLast, release, 0, "ABCDEFGHIJKL");
     Entry(exe, kLast, release, 119, "");
     Entry(exe, kFirst, release, 0, QByteArray("Al\0hidden", 9));
     Entry(exe, kFirst, release, 1, "A\nB\x7F\xA0\xFF");
-    QVERIFY(orvex::io::WriteWholeFile(inst.exePath(), exe).ok);
+    QVERIFY(orvex::io::WriteWholeFile(inst.ExePath(), exe).ok);
 
     Session s;
     QVERIFY(s.Open(inst, release));
@@ -186,7 +183,7 @@ void NamesTabTest::doubleClickWritesItsEntry() {
     QFETCH(QByteArray, written);
     const Table& t = first ? kFirst : kLast;
     TempInstall inst(Release(release, 9));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst, release));
     const QByteArray before = s.exe();
@@ -223,7 +220,7 @@ void NamesTabTest::doubleClickWritesItsEntry() {
 
 void NamesTabTest::cancelWritesNothing() {
     TempInstall inst(Release(2));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst, 2));
     const QByteArray before = s.exe();
@@ -253,7 +250,7 @@ void NamesTabTest::noSelectedLineOpensNothing() {
     QVERIFY(s.dlg.asked.empty());
 
     TempInstall inst(Release(4));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     QVERIFY(s.Open(inst, 4));
     const QByteArray before = s.exe();
     s.dlg.asked.clear();
@@ -267,7 +264,7 @@ void NamesTabTest::noSelectedLineOpensNothing() {
 void NamesTabTest::closeAndSecondLoad() {
     TempInstall one(Release(1, 5));
     TempInstall two(Release(2, 6));
-    QVERIFY(one.ok() && two.ok());
+    QVERIFY(one.Ok() && two.Ok());
     Session s;
     QVERIFY(s.Open(one, 1));
     s.Act(u"mnuClose"_s)->trigger();

@@ -144,13 +144,13 @@ void PatchWindowTest::layout() {
 void PatchWindowTest::applyFollowsTheStateTable() {
     PatchSource source;
     TempInstall target(Release(2, 5));
-    QVERIFY(!source.bytes.isEmpty() && target.ok());
+    QVERIFY(!source.bytes.isEmpty() && target.Ok());
     Window s;
     std::vector<bool> enabledDuringDialogs;
     s.dlg.onFile = [&] { enabledDuringDialogs.push_back(s.ApplyEnabled()); };
     QVERIFY(!s.ApplyEnabled()); // started
 
-    s.Open(source.path, target.exePath());
+    s.Open(source.path, target.ExePath());
     QVERIFY(s.ApplyEnabled()); // ready
     QCOMPARE(s.LastMessage(), u"All files loaded."_s);
     QCOMPARE(s.dlg.Of(Asked::Kind::Message).back().title, u"SUCCESS!"_s);
@@ -158,18 +158,18 @@ void PatchWindowTest::applyFollowsTheStateTable() {
     // A second Open disables Apply at once; failing, it leaves Apply off.
     s.Open(source.path, std::nullopt);
     QVERIFY(!s.ApplyEnabled());
-    s.Open(source.path, target.exePath());
+    s.Open(source.path, target.ExePath());
     QVERIFY(s.ApplyEnabled());
     const QByteArray wrong = orvex::synth::MakeExe(1, 2).chopped(1);
-    const QString wrongExe = target.folder() + u"/wrong.exe"_s;
-    QVERIFY(orvex::test::WriteFile(wrongExe, wrong));
+    const QString wrongExe = target.Folder() + u"/wrong.exe"_s;
+    QVERIFY(orvex::test::PutFile(wrongExe, wrong));
     s.Open(source.path, wrongExe);
     QVERIFY(!s.ApplyEnabled());
     // Each Open's dialogs were shown with Apply already off.
     QCOMPARE(enabledDuringDialogs,
              (std::vector<bool>{false, false, false, false, false, false, false, false}));
 
-    s.Open(source.path, target.exePath());
+    s.Open(source.path, target.ExePath());
     QVERIFY(s.ApplyEnabled());
     s.Button("cmdPatch")->click();
     QCOMPARE(s.LastMessage(), u"The patch has been applied."_s);
@@ -181,11 +181,11 @@ void PatchWindowTest::applyFollowsTheStateTable() {
 void PatchWindowTest::failedApplyStaysEnabled() {
     PatchSource source;
     TempInstall target(Release(1, 6));
-    QVERIFY(!source.bytes.isEmpty() && target.ok());
-    const QString geodata = target.inst().geodata;
+    QVERIFY(!source.bytes.isEmpty() && target.Ok());
+    const QString geodata = target.Inst().geodata;
     const QString away = geodata + u".away"_s;
     Window s;
-    s.Open(source.path, target.exePath());
+    s.Open(source.path, target.ExePath());
     QVERIFY(s.ApplyEnabled());
     QVERIFY(QDir().rename(geodata, away));
     const auto before = target.Snapshot();

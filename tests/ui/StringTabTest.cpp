@@ -88,7 +88,7 @@ struct Session : orvex::test::WindowSession<> {
 
     bool Open(const TempInstall& inst) {
         w->show();
-        if (!LoadAndClose(inst.exePath())) {
+        if (!LoadAndClose(inst.ExePath())) {
             return false;
         }
         w->tabFac->setCurrentWidget(tab());
@@ -211,7 +211,7 @@ void StringTabTest::listsAndStartTables() {
     QFETCH(QByteArray, english2);
     QFETCH(QList<qsizetype>, starts);
     TempInstall inst(Strings(release, english, english2));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst));
     QCOMPARE(Session::Lines(s.lst1()), Session::Shown(english));
@@ -227,7 +227,7 @@ void StringTabTest::listsAndStartTables() {
 
 void StringTabTest::clickShowsTheLine() {
     TempInstall inst(Strings(1, "one\0two\0three\0"_ba, "uno\0dos\0"_ba));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst));
     Session::ClickRow(s.lst1(), 1);
@@ -272,7 +272,7 @@ void StringTabTest::applyReplacesOneString() {
     QFETCH(QByteArray, rebuilt);
     const QByteArray other = "other\0file\0"_ba;
     TempInstall inst(Strings(1, english ? file : other, english ? other : file));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst));
     GameTextList* list = english ? s.lst1() : s.lst2();
@@ -315,7 +315,7 @@ void StringTabTest::applyReplacesOneString() {
 void StringTabTest::everyCodeRoundTripsThroughText1() {
     const QByteArray file = EveryCode() + '\0' + "B\0"_ba + EveryCode();
     TempInstall inst(Strings(2, file, "x\0"_ba + EveryCode() + '\0'));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst));
     for (bool english : {true, false}) {
@@ -351,7 +351,7 @@ void StringTabTest::everyCodeRoundTripsThroughText1() {
 
 void StringTabTest::enterTypingAndPasting() {
     TempInstall inst(Strings(1, "first\0second\0"_ba, "x\0"_ba));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst));
     // Opens line 2, types into an emptied Text1, applies; gives the string written.
@@ -405,7 +405,7 @@ void StringTabTest::noSelectedLineOpensNothing() {
     s.Apply();
     QVERIFY(!s.tab()->EditOpen());
     TempInstall inst(Strings(4, "A\0B\0"_ba, "C\0"_ba));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     QVERIFY(s.Open(inst));
     s.tab()->lstEng1_DblClick();
     s.tab()->lstEng2_DblClick();
@@ -419,7 +419,7 @@ void StringTabTest::noSelectedLineOpensNothing() {
 
 void StringTabTest::otherListWhileEditOpen() {
     TempInstall inst(Strings(1, "A\0B\0"_ba, "C\0D\0"_ba));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst));
     Session::DoubleClickRow(s.lst1(), 0);
@@ -448,7 +448,7 @@ void StringTabTest::editOpenWhileImageIsReplaced() {
     QFETCH(QString, event);
     QFETCH(bool, staysOpen);
     TempInstall inst(Strings(1, "A\0B\0C\0"_ba, "x\0y\0"_ba));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst));
     // An earlier edit to be undone, then an edit of line 3 left open.
@@ -470,7 +470,7 @@ void StringTabTest::editOpenWhileImageIsReplaced() {
     s.Type(u"new C"_s);
 
     if (event == u"load"_s) {
-        QVERIFY(s.LoadAndClose(inst.exePath()));
+        QVERIFY(s.LoadAndClose(inst.ExePath()));
     } else if (event == u"close"_s) {
         s.Act(u"mnuClose"_s)->trigger();
     } else {
@@ -504,7 +504,7 @@ void StringTabTest::editOpenWhileImageIsReplaced() {
 
 void StringTabTest::cancelTouchesNothing() {
     TempInstall inst(Strings(1, "A\0B\0"_ba, "C\0"_ba));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst));
     Session::DoubleClickRow(s.lst1(), 1);
@@ -526,7 +526,7 @@ void StringTabTest::moreThanSixteenBitsOfLines() {
     const QByteArray english = orvex::synth::MakeStringFile(50000, 4) + "end";
     const QByteArray english2 = orvex::synth::MakeStringFile(40000, 5);
     TempInstall inst(Strings(1, english, english2));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     QVERIFY(s.Open(inst));
     QCOMPARE(s.lst1()->Count(), 50000);

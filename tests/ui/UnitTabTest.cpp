@@ -69,12 +69,7 @@ const Field kFields[] = {
 constexpr int kBravery = 14;
 constexpr int kFlying = 3;
 
-orvex::synth::Options Release(int version, std::uint32_t seed = 1) {
-    orvex::synth::Options o;
-    o.version = static_cast<orvex::ReleaseId>(version);
-    o.seed = seed;
-    return o;
-}
+using orvex::test::Release;
 
 int Shown(const Field& f, quint8 byte) {
     return f.offset == 30 ? 110 - 10 * byte : byte;
@@ -101,7 +96,7 @@ struct Session : orvex::test::WindowSession<> {
     // Loads through the menu and closes the progress window with its OK button.
     void Load(const TempInstall& inst, int release) {
         version = release;
-        LoadAndClose(inst.exePath());
+        LoadAndClose(inst.ExePath());
         w->tabFac->setCurrentWidget(w->Tab<orvex::UnitTab>());
     }
 
@@ -153,7 +148,7 @@ private slots:
 
 void UnitTabTest::beforeAnyPick() {
     TempInstall inst(Release(1));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 1);
     // The tab control is on, but nothing of the tab is until a unit is picked.
@@ -197,7 +192,7 @@ void UnitTabTest::pickShowsRecord() {
     QFETCH(int, release);
     QFETCH(int, unit);
     TempInstall inst(Release(release, 7));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, release);
     // Flying bytes 0 and 1 draw without writing; the synthetic records hold only those.
@@ -253,7 +248,7 @@ void UnitTabTest::valueButtonWritesOneByte() {
     QFETCH(int, unit);
     const Field& f = kFields[field];
     TempInstall inst(Release(release, 3));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, release);
     s.Pick(unit);
@@ -319,7 +314,7 @@ void UnitTabTest::bravery() {
     QFETCH(int, codeAfter);
     QFETCH(QString, caption);
     TempInstall inst(Release(2));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 2);
     const int unit = 20;
@@ -373,7 +368,7 @@ void UnitTabTest::flyingOnDraw() {
     QFETCH(int, byteAfter);
     QFETCH(int, snapshots);
     TempInstall inst(Release(4));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 4);
     const int previous = 8;
@@ -405,7 +400,7 @@ void UnitTabTest::flyingOnDraw() {
 
 void UnitTabTest::optionClicks() {
     TempInstall inst(Release(1));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 1);
     const int unit = 30;
@@ -447,7 +442,7 @@ void UnitTabTest::optionClicks() {
 // newest first, the states before edits 6 to 2; Save keeps its state.
 void UnitTabTest::sixEditsFiveUndos() {
     TempInstall inst(Release(2));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 2);
     struct Edit {
@@ -506,7 +501,7 @@ void UnitTabTest::pushWhileUndoRedraws_data() {
 void UnitTabTest::pushWhileUndoRedraws() {
     QFETCH(int, depth);
     TempInstall inst(Release(4));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 4);
     const int unit = 11;
@@ -561,7 +556,7 @@ void UnitTabTest::pushWhileUndoRedraws() {
 
 void UnitTabTest::closeSwitchesTabOff() {
     TempInstall inst(Release(1));
-    QVERIFY(inst.ok());
+    QVERIFY(inst.Ok());
     Session s;
     s.Load(inst, 1);
     s.Poke(24, kFlying, 1);
@@ -607,7 +602,7 @@ void UnitTabTest::closeSwitchesTabOff() {
 void UnitTabTest::loadOfOtherReleaseKeepsUnit() {
     TempInstall first(Release(1, 11));
     TempInstall second(Release(4, 12));
-    QVERIFY(first.ok() && second.ok());
+    QVERIFY(first.Ok() && second.Ok());
     Session s;
     s.Load(first, 1);
     const int unit = 9;
