@@ -25,13 +25,7 @@ using orvex::test::ScriptedDialogs;
 using orvex::test::TempInstall;
 
 TempInstall& BigInstall() {
-    static TempInstall inst([] {
-        orvex::synth::Options o;
-        o.version = 1;
-        o.englishStrings = 50000;
-        o.english2Strings = 50000;
-        return o;
-    }());
+    static TempInstall inst(orvex::test::LargeRelease1());
     return inst;
 }
 
@@ -83,13 +77,7 @@ BENCHMARK(BM_UnitValueEdit)->Unit(benchmark::kMicrosecond);
 // An installation of its own, so that the backups a Save writes stand beside
 // it and not beside the one that the load is measured on.
 TempInstall& SaveInstall() {
-    static TempInstall inst([] {
-        orvex::synth::Options o;
-        o.version = 1;
-        o.englishStrings = 50000;
-        o.english2Strings = 50000;
-        return o;
-    }());
+    static TempInstall inst(orvex::test::LargeRelease1());
     return inst;
 }
 

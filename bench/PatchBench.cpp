@@ -22,13 +22,7 @@ using orvex::test::PatchSource;
 using orvex::test::ScriptedDialogs;
 
 PatchSource& Big() {
-    static PatchSource source([] {
-        orvex::synth::Options o;
-        o.version = 1;
-        o.englishStrings = 50000;
-        o.english2Strings = 50000;
-        return o;
-    }());
+    static PatchSource source(orvex::test::LargeRelease1());
     return source;
 }
 

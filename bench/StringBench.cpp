@@ -24,14 +24,7 @@ using orvex::test::ScriptedDialogs;
 using orvex::test::TempInstall;
 
 TempInstall& StringInstall() {
-    static TempInstall inst([] {
-        orvex::synth::Options o;
-        o.version = 1;
-        o.englishStrings = 50000;
-        o.english2Strings = 50000;
-        o.seed = 9;
-        return o;
-    }());
+    static TempInstall inst(orvex::test::LargeRelease1(9));
     return inst;
 }
 

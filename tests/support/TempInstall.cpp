@@ -58,4 +58,11 @@ synth::Options Release(int version, std::uint32_t seed, bool upperCase) {
     return o;
 }
 
+synth::Options LargeRelease1(std::uint32_t seed) {
+    synth::Options o = Release(1, seed);
+    o.englishStrings = 50000;
+    o.english2Strings = 50000;
+    return o;
+}
+
 } // namespace orvex::test

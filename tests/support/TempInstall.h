@@ -43,5 +43,8 @@ bool PutFile(const QString& path, const QByteArray& bytes);
 // The options of an installation of that release, made from seed, in lower-
 // or upper-case names.
 synth::Options Release(int version, std::uint32_t seed = 1, bool upperCase = false);
+// Release 1 with 50,000 strings in each string file: the installation the
+// speed figures are measured on.
+synth::Options LargeRelease1(std::uint32_t seed = 1);
 
 } // namespace orvex::test
