@@ -1,8 +1,11 @@
 #include "shared/ui/QtDialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -79,8 +82,19 @@ std::optional<QString> QtDialogs::RunFileDialog(const QString& dialog, const QSt
     }
     // Tied to the asking window only while it is shown: the dialog outlives
     // every window of the run.
-    box.setParent(Asker(), box.windowFlags());
+    QWidget* asker = Asker();
+    if (asker == &box || box.isAncestorOf(asker)) {
+        asker = nullptr; // the dialog itself, still active as it closed last time
+    }
+    box.setParent(asker, box.windowFlags());
     const int result = box.exec();
+    // The dialog lives on, hidden; the file name's completion list, a window
+    // of its own, would otherwise stay on the screen.
+    for (QLineEdit* edit : box.findChildren<QLineEdit*>()) {
+        if (QCompleter* completer = edit->completer()) {
+            completer->popup()->hide();
+        }
+    }
     box.setParent(nullptr, box.windowFlags());
     if (result != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         return std::nullopt;
