@@ -2,9 +2,11 @@
 
 #include "shared/ui/TerminalFont.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace orvex {
 
@@ -27,6 +29,12 @@ void ChoiceCombo::Fill(const ChoiceList& choices) {
     }
     setCurrentIndex(-1);
     setEditText(designText_);
+    // The field is as wide as its box was drawn; the open list is at least
+    // as wide as its longest entry, so every entry can be read whole there.
+    QAbstractItemView* list = view();
+    list->setTextElideMode(Qt::ElideNone);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                          list->verticalScrollBar()->sizeHint().width());
 }
 
 int ChoiceCombo::ChosenNumber() const {
