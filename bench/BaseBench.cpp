@@ -25,16 +25,8 @@ TempInstall& Release1() {
     return inst;
 }
 
-// The snapshot's own cost: a whole copy of the release 1 executable.
-void BM_CopyOfExecutable(benchmark::State& state) {
-    const QByteArray exe = orvex::synth::MakeExe(1, 1);
-    for (auto _ : state) {
-        QByteArray copy = exe;
-        copy.detach();
-        benchmark::DoNotOptimize(copy.data());
-    }
-}
-BENCHMARK(BM_CopyOfExecutable)->Unit(benchmark::kMicrosecond);
+// The snapshot's own cost, the baseline of these figures, is BM_CopyOfExecutable
+// in the same run (TabEditBench.cpp).
 
 struct LoadedWindow {
     ScriptedDialogs dialogs;
