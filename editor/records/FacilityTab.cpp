@@ -58,16 +58,13 @@ FacilityTab::FacilityTab(const TabContext& context) : EditorTab(context) {
         top += kRowStep;
     }
 
-    frmBuild = new QGroupBox(QStringLiteral("Standard to Build?:"), this);
-    frmBuild->setObjectName(QStringLiteral("frmBuild"));
-    frmBuild->setFont(font);
+    const YesNoOptions build =
+        MakeYesNoFrame(this, QStringLiteral("frmBuild"), QStringLiteral("Standard to Build?:"),
+                       QStringLiteral("optYes"), QStringLiteral("optNo"), font);
+    frmBuild = build.frame;
+    optYes = build.yes;
+    optNo = build.no;
     place_(frmBuild, kLabelLeft, top + 120, 3615, 855);
-    optYes = new QRadioButton(QStringLiteral("Yes"), frmBuild);
-    optYes->setObjectName(QStringLiteral("optYes"));
-    PlaceTwips(optYes, 360, 360, 1200, 375);
-    optNo = new QRadioButton(QStringLiteral("No"), frmBuild);
-    optNo->setObjectName(QStringLiteral("optNo"));
-    PlaceTwips(optNo, 2040, 360, 1200, 375);
     connect(optYes, &QRadioButton::clicked, this, [this] { optYes_Click(); });
     connect(optNo, &QRadioButton::clicked, this, [this] { optNo_Click(); });
 }

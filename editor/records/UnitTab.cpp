@@ -43,16 +43,13 @@ UnitTab::UnitTab(const TabContext& context) : EditorTab(context) {
         valueButtons[i] = lb.button;
     }
 
-    Frame1 = new QGroupBox(QStringLiteral("Flying Ability?:"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setFont(font);
+    const YesNoOptions flying =
+        MakeYesNoFrame(this, QStringLiteral("Frame1"), QStringLiteral("Flying Ability?:"),
+                       QStringLiteral("optYesU"), QStringLiteral("optNoU"), font);
+    Frame1 = flying.frame;
+    optYesU = flying.yes;
+    optNoU = flying.no;
     place_(Frame1, kColumnLeft[2], kFirstRowTop + kRowStep * row[2], 3855, 855);
-    optYesU = new QRadioButton(QStringLiteral("Yes"), Frame1);
-    optYesU->setObjectName(QStringLiteral("optYesU"));
-    PlaceTwips(optYesU, 360, 360, 1200, 375);
-    optNoU = new QRadioButton(QStringLiteral("No"), Frame1);
-    optNoU->setObjectName(QStringLiteral("optNoU"));
-    PlaceTwips(optNoU, 2040, 360, 1200, 375);
     connect(optYesU, &QRadioButton::clicked, this, [this] { optYesU_Click(); });
     connect(optNoU, &QRadioButton::clicked, this, [this] { optNoU_Click(); });
 }

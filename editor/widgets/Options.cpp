@@ -1,5 +1,8 @@
 #include "editor/widgets/Options.h"
 
+#include "shared/ui/Twips.h"
+
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -25,6 +28,20 @@ void UnselectAll(std::span<QRadioButton* const> options) {
         r->setChecked(false);
         r->setAutoExclusive(true);
     }
+}
+
+YesNoOptions MakeYesNoFrame(QWidget* parent, const QString& frameName, const QString& caption,
+                            const QString& yesName, const QString& noName, const QFont& font) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(frameName);
+    frame->setFont(font);
+    auto* yes = new QRadioButton(QStringLiteral("Yes"), frame);
+    yes->setObjectName(yesName);
+    PlaceTwips(yes, 360, 360, 1200, 375);
+    auto* no = new QRadioButton(QStringLiteral("No"), frame);
+    no->setObjectName(noName);
+    PlaceTwips(no, 2040, 360, 1200, 375);
+    return {frame, yes, no};
 }
 
 } // namespace orvex
